@@ -1,0 +1,83 @@
+#include "state/SaveSystem.h"
+
+#include "localization/LanguageManager.h"
+#include "platform/Engine.h"
+#include "platform/storage/Json.h"
+#include "services/PlayServicesGoogle.h"
+
+namespace vuzevoz {
+namespace {
+
+constexpr std::string_view fileName = "Settings.json";
+
+template <class Visit>
+void ForEachField(SettingsSaves& record, Visit visit) {
+  visit("music_off", record.music_off);
+  visit("sfx_off", record.sfx_off);
+  visit("music_vol", record.music_vol);
+  visit("sfx_vol", record.sfx_vol);
+  visit("language", record.language);
+  visit("showtutorial", record.showtutorial);
+}
+
+std::optional<SettingsSaves> ReadSettings(const std::string& path) {
+  if (!Files::Exists(path)) return {};
+  try {
+    const Json json = ParseJsonObject(Files::Read(path));
+    SettingsSaves record;
+    ForEachField(record, [&json](const std::string& key, auto& field) {
+      if (!ReadField(json, key, field)) throw std::runtime_error(key + " has a value of the wrong kind");
+    });
+    for (float* volume : {&record.music_vol, &record.sfx_vol})
+      *volume = std::clamp(*volume, mutedVolume, fullVolume);
+    return record;
+  } catch (const std::exception& error) {
+    Files::KeepAside(path, error.what());
+    return {};
+  }
+}
+
+}  // namespace
+
+void SaveSystem::SettingsLoad() {
+  path = Platform().files.Path(fileName);
+  const auto stored = ReadSettings(path);
+  settings = stored.value_or(SettingsSaves{.language = "en"});
+  static_cast<SettingsSaves&>(*Settings::Instance) = settings;
+  LanguageManager::Instance->ChangeLanguage(settings.language, true);
+  Log::Info("{}", stored ? "SettingsLoad" : "SettingsDefault");
+}
+
+void SaveSystem::SettingsSave() {
+  path = Platform().files.Path(fileName);
+  settings = *Settings::Instance;
+  Json json;
+  ForEachField(settings, [&json](const char* key, const auto& field) { json[key] = field; });
+  try {
+    Platform().files.Write(path, JsonText(json));
+    Log::Info("SettingsSave");
+  } catch (const std::exception& error) {
+    Log::Error("The settings were not saved: {}", error.what());
+  }
+}
+
+void SaveSystem::Start() {
+  SettingsLoad();
+  LanguageManager::Instance->InitialSetupStart();
+  LanguageManager::Instance->TryResolveDependencies();
+}
+
+void SaveSystem::OnApplicationPause(bool paused) {
+  if (paused) SettingsSave();
+}
+
+void SaveSystem::OnApplicationQuit() {
+  Guarded([] { PlayServicesGoogle::Instance->SaveGame(); });
+  SettingsSave();
+}
+
+Members SaveSystem::Exposed() {
+  return {.typeName = "SaveSystem", .methods = {{"SettingsSave", [this] { SettingsSave(); }}}};
+}
+
+}  // namespace vuzevoz
