@@ -1,0 +1,98 @@
+#include "platform/Engine.h"
+#include "platform/core/Text.h"
+#include "screens/MainMenu.h"
+#include "services/PlayServicesGoogle.h"
+#include "state/PlayerResource.h"
+
+namespace vuzevoz {
+namespace {
+
+using Status = SavedGameRequestStatus;
+
+constexpr const char* savedGameName = "Vuzevoz";
+
+}  // namespace
+
+void PlayServicesGoogle::SaveToCloud() {
+  Log::Info("SaveToCloud");
+  GameServices& client = *Platform().gameServices;
+  // Starting the game and quitting from the menu must not wipe the cloud copy with an empty record.
+  if (!client.IsAuthenticated() || !holdsRecord) return;
+  client.OpenSavedGame(savedGameName, std::bind_front(&PlayServicesGoogle::DataToCloud, this));
+}
+
+void PlayServicesGoogle::DataToCloud(Status status, const SavedGameMetadata& metadata) {
+  Log::Info("DataToCloud");
+  if (status != Status::Success) return;
+  // In the middle of a turn the score is ahead of the board.
+  if (!Run().TurnIsOn) CollectData();
+  const std::string description = "Saved at " + LocalTimeText(Platform().calendar(), dateFormat);
+  Platform().gameServices->CommitSavedGame(metadata, description, ToJson(fullsave), SaveToCloudStatus);
+}
+
+void PlayServicesGoogle::SaveToCloudStatus(Status status, const SavedGameMetadata& /*metadata*/) {
+  Log::Warning("SaveToCloudStatus {}", StatusName(status));
+}
+
+void PlayServicesGoogle::LoadFromCloud() {
+  Log::Info("LoadFromCloud");
+  GameServices& client = *Platform().gameServices;
+  if (client.IsAuthenticated()) {
+    return client.OpenSavedGame(savedGameName, std::bind_front(&PlayServicesGoogle::DataFromCloud, this));
+  }
+  download = Download::Failed;
+  AddToCloudLog("\nnot authenticated");
+}
+
+void PlayServicesGoogle::DataFromCloud(Status status, const SavedGameMetadata& metadata) {
+  Log::Info("DataFromCloud");
+  if (status == Status::Success) {
+    Platform().gameServices->ReadSavedGame(metadata,
+                                           std::bind_front(&PlayServicesGoogle::ReadFromCloud, this));
+    return AddToCloudLog(fmt::format("\nDataFromCloud status:{}", StatusName(status)));
+  }
+  download = Download::Failed;
+  if (status != Status::BadInputError)
+    AddToCloudLog(fmt::format("\nDataFromCloud {0} status:{0}", StatusName(status)));
+}
+
+void PlayServicesGoogle::ReadFromCloud(Status status, const std::string& data) {
+  download = Download::Failed;
+  if (status != Status::Success) return Log::Error("{}", StatusName(status));
+
+  const std::string text = ValidUtf8(data);
+  try {
+    if (text.empty()) throw std::runtime_error("nothing has been saved there");
+    const ParsedSave parsed = ParseFullSave(text, Run().FinalLevel());
+    if (!parsed.hasBestScore) throw std::runtime_error("it holds no best score");
+    WriteFile(parsed.record);
+    fullsave = parsed.record;
+  } catch (const std::exception& error) {
+    return Log::Error("The cloud save was not loaded: {}", error.what());
+  }
+  holdsRecord = true;
+  download = Download::Succeeded;
+  Log::Warning("saveData {}", text);
+  Log::Error("succes ReadFromCloud");
+}
+
+void PlayServicesGoogle::AddToCloudLog(const std::string& line) {
+  if (mainMenu) mainMenu->DebugCloudLog->text += line;
+}
+
+Routine PlayServicesGoogle::LoadingCheck() {
+  constexpr int longestWait = 10;
+  const Handle<MainMenu> menu = mainMenu;
+  download = Download::Pending;
+  menu->Loading->SetActive(true);
+  for (int waited = 0; download == Download::Pending && waited < longestWait; ++waited)
+    co_await WaitForRealTime(1s);
+  menu->Loading->SetActive(false);
+  if (download == Download::Succeeded) co_return;
+
+  menu->Loading_failed->SetActive(true);
+  co_await WaitForRealTime(2s);
+  menu->Loading_failed->SetActive(false);
+}
+
+}  // namespace vuzevoz

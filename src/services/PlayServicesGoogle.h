@@ -1,0 +1,71 @@
+// The game's connection to the game services: sign-in, leaderboards and achievements. It also holds the full
+// save, which it keeps in a local file and in a cloud saved game.
+#pragma once
+
+#include "platform/clients/GameServices.h"
+#include "platform/core/LongLived.h"
+#include "platform/ui/Controls.h"
+#include "services/FullSaves.h"
+
+namespace vuzevoz {
+
+class MainMenu;
+
+class PlayServicesGoogle final : public LongLived<PlayServicesGoogle> {
+ public:
+  using FullSaves = vuzevoz::FullSaves;
+  static constexpr std::string_view saveFileName = "FullSave.json";
+
+  FullSaves fullsave;
+  std::string path;
+  Handle<Button> LeaderBoard, Achievement, CloudLoad;
+  Handle<MainMenu> mainMenu;
+
+  void InitButton(MainMenu& menu);
+  void ProcessAuthentication(SignInStatus status);
+
+  static void AddScoreToLeaderboard(const std::string& leaderboardId, std::int64_t score);
+  static void UnlockAchievement(const std::string& id);
+  static void IncrementAchievement(const std::string& id, int stepsToIncrement);
+  static void ShowLeaderboardsUI();
+  static void ShowAchievementUI();
+
+  // A save point: finishes the running turn, collects, and saves locally and to the cloud.
+  void SaveGame();
+  // The menu has nothing for these two to save. A failed write is logged, and the caller goes on.
+  void CollectData();
+  void SaveToJson();
+  // From the file into `fullsave`, and from there into the run-wide state.
+  void ReadFromJson();
+  void LoadFromJson();
+
+  void SaveToCloud();
+  void LoadFromCloud();
+  // Shows the menu's loading panel until the cloud load that follows has an outcome. The menu hosts it.
+  Routine LoadingCheck();
+
+  void Start() override;
+
+ private:
+  enum class Download { Pending, Succeeded, Failed };
+  static constexpr const char* dateFormat = "%m/%d/%Y %H:%M:%S";
+
+  void SetButtonsUsable(bool usable);
+  [[nodiscard]] bool OnMenu() const;
+  void FindPath();
+  void WriteFile(const FullSaves& record);
+
+  void DataToCloud(SavedGameRequestStatus status, const SavedGameMetadata& metadata);
+  static void SaveToCloudStatus(SavedGameRequestStatus status, const SavedGameMetadata& metadata);
+  void DataFromCloud(SavedGameRequestStatus status, const SavedGameMetadata& metadata);
+  void ReadFromCloud(SavedGameRequestStatus status, const std::string& data);
+  void AddToCloudLog(const std::string& line);
+
+  // Whether `fullsave` has been read, collected or downloaded in this run, and so is worth uploading.
+  bool holdsRecord = false;
+  // Whether the last write failed, which leaves `fullsave` newer than the file.
+  bool fileIsBehind = false;
+  Download download = Download::Pending;
+};
+
+}  // namespace vuzevoz
