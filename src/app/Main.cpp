@@ -1,0 +1,75 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "BuildSettings.h"
+#include "app/Game.h"
+#include "platform/sdl/SdlRasterizer.h"
+#include "platform/sdl/Window.h"
+
+namespace vuzevoz {
+namespace {
+
+constexpr const char* title = "Vuzevoz";
+
+struct Options {
+  std::string dataFolder;
+  std::string servicesFolder;
+  std::string size;
+  bool fullscreen = false;
+  bool verbose = false;
+};
+
+void LogToConsole(bool verbose) {
+  Log::SetSink([verbose](LogLevel level, const std::string& text) {
+    // The game logs routine events as warnings too, which a player has no use for.
+    if (level < LogLevel::Error && !verbose) return;
+    constexpr std::array names{"info", "warning", "error", "exception"};
+    std::cerr << names.at(static_cast<std::size_t>(level)) << ": " << text << '\n';
+  });
+}
+
+void Play(const Options& options) {
+  LogToConsole(options.verbose);
+  const auto size = options.size.empty() ? std::nullopt : std::optional(ParseWindowSize(options.size));
+  const std::filesystem::path assets = FindAssets();
+  const std::string dataFolder = options.dataFolder.empty() ? UserDataFolder(title) : options.dataFolder;
+  Files(dataFolder).Prepare();
+
+  Window window(title, size, options.fullscreen);
+  SdlRasterizer rasterizer(FontPath(assets));
+  const auto sound = OpenSoundDevice();
+  if (!sound) std::cerr << "warning: There is no sound device, so the game is silent\n";
+
+  const auto calendar = [] { return std::time(nullptr); };
+  Game game({dataFolder, assets, std::random_device{}(), calendar, rasterizer, sound.get()},
+            options.servicesFolder, window.Size());
+  window.SetIcon(rasterizer.Rasterize(*game.engine.art.LoadPicture("ui/icon"), 48));
+  window.Run(game.engine);
+}
+
+}  // namespace
+}  // namespace vuzevoz
+
+int main(int argc, char** argv) {
+  vuzevoz::Options options;
+  CLI::App app("Vuzevoz: drag chains of rising digits to beat nine old gadgets.", "vuzevoz");
+  try {
+    app.add_option("--data-dir", options.dataFolder, "Where saves, settings and screenshots are kept")
+        ->type_name("DIR");
+    app.add_option("--services-dir", options.servicesFolder,
+                   "Where leaderboards, achievements and the cloud save are kept")
+        ->type_name("DIR");
+    app.add_option("--size", options.size, "The window's size in pixels")->type_name("WxH");
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    app.add_flag("--verbose", options.verbose, "Print the whole log");
+    app.set_version_flag("--version", std::string("vuzevoz ") + vuzevoz::BuildSettings::version);
+    app.parse(argc, argv);
+    vuzevoz::Play(options);
+    return 0;
+  } catch (const CLI::Success& request) {
+    return app.exit(request);
+  } catch (const std::exception& error) {
+    std::cerr << "vuzevoz: " << error.what() << '\n';
+    return 1;
+  }
+}
