@@ -9,7 +9,7 @@
 namespace vuzevoz {
 namespace {
 
-constexpr float topRow = 18.5F;
+constexpr float topRow = 18.45F;
 
 struct HelpRecipe {
   std::string name;
@@ -28,7 +28,8 @@ Label& CountBadge(GameObject& parent, Vec2 at) {
 Button& HelpButton(GameObject& parent, const HelpRecipe& help, Action action) {
   const bool wide = !help.textKey.empty();
   const Vec2 size{wide ? Theme::columnWidth : 2.25F, 1.6F};
-  Button& button = Keycap(parent, help.name, {{}, size}, wide ? Theme::teal : Theme::dusk, std::move(action));
+  Button& button =
+      Keycap(parent, help.name, {{}, size}, wide ? Theme::teal : Theme::lavender, std::move(action));
   GameObject& object = button.Object();
   const Vec2 face{wide ? 0.9F - size.x / 2 : -0.18F, Theme::faceLift};
   if (wide)
@@ -51,7 +52,7 @@ Button& HelpButton(GameObject& parent, const HelpRecipe& help, Action action) {
     return button;
   }
   Icon(object, "ad-badge", 0.7F, {corner, -0.25F});
-  faces.CountText = &Text(object, {{corner, 0.38F}, Vec2(0.5F)}, 0.45F, wide ? Theme::ink : Theme::yellow);
+  faces.CountText = &Text(object, {{corner, 0.38F}, Vec2(0.5F)}, 0.45F, Theme::ink);
   if (help.offer == "refill") faces.CountText->text = "1";
   return button;
 }
@@ -106,7 +107,7 @@ void Gauges(GameObject& canvas, ui& display, Timer& timer) {
 }
 
 void LifeBar(GameObject& canvas, ui& display) {
-  GameObject& layer = canvas.AddChild("lifeTurnLayer", {4, 17.15F});
+  GameObject& layer = canvas.AddChild("lifeTurnLayer", {4, 17.1F});
   display.lifeTurnLayer = &layer;
   GameObject& frame = Plate(layer, Theme::Well(), {{}, {10.6F, 0.76F}}).Object();
   frame.Add<PopIn>(0.85F);
@@ -124,7 +125,7 @@ void LifeBar(GameObject& canvas, ui& display) {
 void NoMovePanel(GameObject& canvas, ui& display, Board& board, Pause& pause) {
   const auto [layer, panel] = MakeDialog(canvas, "NoMatchLayer", "no_moves_title");
   display.NoMatchLayer = &layer;
-  Paragraph(panel, "no_moves", 2);
+  Paragraph(panel, "no_moves", 3);
   display.RefillButtonLayer =
       &HelpButton(panel, {"RefillButtonLayer", "refill", "", "redeal"}, [&board] { board.Refill(true); });
   display.AdRefillButtonLayer =

@@ -55,11 +55,10 @@ LanguageManager& Languages(GameObject& root) {
   GameObject& object = Layer(root, "LanguageManager", SortingLayer::System);
   auto& languages = object.Add<LanguageManager>();
   languages.myLangs = {{"en", "English"}, {"uk", "Українська"}, {"ru", "Русский"}};
-  Blocker(object, Theme::scrim).enabled = false;
+  Blocker(object, Theme::clear).enabled = false;
 
   languages.initialSetupHolder = &Hidden(object, "initialSetupHolder");
-  GameObject& panel = Card(*languages.initialSetupHolder, Theme::centre - Vec2(0, 1));
-  Icon(panel, "globe", 1.6F);
+  GameObject& panel = Card(*languages.initialSetupHolder, {4, 3.6F});
   Caption(panel, "language_title", {{}, {Theme::columnWidth, 0.9F}}, Theme::buttonFont, Theme::yellow);
   for (const Language& language : languages.myLangs) {
     languages.languageToggles.emplace_back(&LanguageToggle(panel, language));

@@ -19,13 +19,38 @@ namespace {
 constexpr Box consoleArea{{4, 4.97F}, {10.7F, 12.66F}};
 constexpr int consoleOrder = 10;
 
-Template TileTemplate(int digit) {
+// Leaves a gap around a tile for it to grow into when it is selected, and then puts a halo behind it.
+class TileLook final : public Visual {
+ public:
+  TileLook(const Sprite& cap, PicturePtr haloPicture, float restingScale)
+      : sprite(cap), halo(std::move(haloPicture)), pitch(restingScale) {}
+
+  void Adjust(DrawState& state) const override {
+    constexpr float share = 0.9F;
+    state.transform = state.transform * Affine::Scale(Vec2(share));
+    state.detail *= share;
+  }
+  void Draw(const DrawState& state, DrawList& list) override {
+    if (Object().scale.x <= pitch) return;
+    const Sorting behind{sprite.sorting.layer, sprite.sorting.order - 1};
+    list.items.push_back({halo, {state.transform, state.detail, state.tint, behind}});
+  }
+
+ private:
+  const Sprite& sprite;
+  PicturePtr halo;
+  float pitch;
+};
+
+Template TileTemplate(int digit, float pitch) {
+  const PicturePtr halo = Theme::Halo()(Vec2(1.05F));
   const AnimatorController look = Platform().art.LoadLook(fmt::format("tiles/tile-{}", digit), "tile");
-  return {"tile", {}, [digit, look](GameObject& tile) {
+  return {"tile", {}, [=](GameObject& tile) {
             tile.tag = std::to_string(digit);
             auto& sprite = tile.Add<Sprite>(look.rig, Tutorial::tileOrder);
             // The digits must read equally well in every corner.
             sprite.receivesLight = false;
+            tile.Add<TileLook>(sprite, halo, pitch);
             tile.Add<Animator>(sprite, look).AddHook("destroy", std::make_unique<destroy>());
             tile.Add<BoxCollider>(Platform().physics, Box{{}, Vec2(Board::restingCollider)});
           }};
@@ -38,12 +63,12 @@ Board& Puzzle(GameObject& root) {
       .Add<Sprite>(Theme::Console(consoleArea, width, pitch), consoleOrder);
 
   auto& board = root.AddChild("Board").Add<Board>();
-  for (int digit = 1; digit <= largestBoard; ++digit) board.dots.push_back(TileTemplate(digit));
+  for (int digit = 1; digit <= largestBoard; ++digit) board.dots.push_back(TileTemplate(digit, pitch));
   board.sampleLine = {"line", {}, [pitch](GameObject& object) {
                         auto& line = object.Add<LineRenderer>(Theme::ChainLine(), Tutorial::lineOrder);
                         line.width = 0.22F * pitch;
                         // It stops short of the centres, so that the digits stay readable.
-                        line.inset = 0.39F * pitch;
+                        line.inset = 0.42F * pitch;
                       }};
   return board;
 }

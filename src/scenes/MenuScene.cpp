@@ -34,8 +34,14 @@ const std::array modes{
                Theme::teal},
 };
 
-// Dialogs leave the logo in view.
-constexpr Vec2 belowLogo{4, 6.6F};
+constexpr Vec2 overButtons{4, 3.5F};
+
+// A page takes the main panel's place, so nothing behind it needs dimming.
+Dialog Page(GameObject& canvas, const std::string& name, const std::string& titleKey) {
+  const Dialog page = MakeDialog(canvas, name, titleKey, {4, 4.3F});
+  page.layer.Get<Image>()->enabled = false;
+  return page;
+}
 
 Action Bind(MainMenu& menu, Operation operation) { return std::bind_front(operation, &menu); }
 
@@ -48,6 +54,11 @@ Level& Workshop(GameObject& root) {
   }
 
   constexpr float bench = 8.6F;
+  auto& spotlight = root.AddChild("spotlight", {4.4F, bench + 1.5F}).Add<Light2D>();
+  spotlight.color = Theme::cream;
+  spotlight.intensity = 0.26F;
+  spotlight.innerRadius = 3;
+  spotlight.outerRadius = 7;
   Figure(root.AddChild("hero", {2.1F, bench + 1.5F}), "hero/hero-0", "hero", 110);
   Figure(root.AddChild("boss", {7.2F, bench}), "bosses/boss-0", "boss", 100);
   IdlingDigit(root, 1, {4.0F, bench + 0.15F}, 0.8F);
@@ -68,7 +79,7 @@ Button& ServiceButton(GameObject& row, const std::string& name, const std::strin
 void MainPanel(GameObject& canvas, MainMenu& menu) {
   menu.MainLayer = &canvas.AddChild("MainLayer");
   GameObject& column = Column(*menu.MainLayer);
-  column.SetLocalPosition({4, 3.3F});
+  column.SetLocalPosition(overButtons);
   for (const ModeRecipe& mode : modes) {
     const Vec2 size{Theme::columnWidth, 1.65F};
     MenuEntry(column, {mode.operationPrefix, "mode_" + mode.key, "mode-" + mode.key, mode.tone, size},
@@ -103,8 +114,7 @@ Slider& SizeSlider(GameObject& panel, const std::string& name) {
 }
 
 void ModePanel(GameObject& canvas, MainMenu& menu, const ModeRecipe& mode) {
-  const auto [layer, panel] =
-      MakeDialog(canvas, mode.operationPrefix + "Layer", "mode_" + mode.key, belowLogo);
+  const auto [layer, panel] = Page(canvas, mode.operationPrefix + "Layer", "mode_" + mode.key);
   menu.*mode.layer = &layer;
   Paragraph(panel, "mode_" + mode.key + "_about", 3);
   menu.*mode.resumeButton = &MenuEntry(panel, {"Resume" + mode.fieldSuffix, "continue", "play", Theme::teal},
@@ -115,7 +125,7 @@ void ModePanel(GameObject& canvas, MainMenu& menu, const ModeRecipe& mode) {
             Bind(menu, mode.newGame));
   MenuEntry(panel, {"Menu", "back", "back"}, Bind(menu, &MainMenu::Menu));
 
-  const Dialog question = MakeDialog(canvas, mode.operationPrefix + "Question", "new_game", belowLogo);
+  const Dialog question = Page(canvas, mode.operationPrefix + "Question", "new_game");
   menu.*mode.question = &question.layer;
   Paragraph(question.panel, "new_game_question", 3);
   Answers(question.panel, {mode.operationPrefix + "NewGameNO", "no"}, Bind(menu, mode.decline),
@@ -123,7 +133,7 @@ void ModePanel(GameObject& canvas, MainMenu& menu, const ModeRecipe& mode) {
 }
 
 void SettingsDialog(GameObject& canvas, MainMenu& menu) {
-  const auto [layer, panel] = MakeDialog(canvas, "SettingsLayer", "settings", belowLogo);
+  const auto [layer, panel] = Page(canvas, "SettingsLayer", "settings");
   auto& settings = layer.Add<SettingsMenu>(Platform().mixer);
   settings.MainLayer = menu.MainLayer;
   settings.SettingsLayer = menu.SettingsLayer = &layer;
@@ -145,20 +155,20 @@ GameObject& Toast(GameObject& canvas, const std::string& name, const std::string
 }
 
 void CloudDialogs(GameObject& canvas, MainMenu& menu) {
-  const Dialog question = MakeDialog(canvas, "QuestionCloudGame", "cloud_title", belowLogo);
+  const Dialog question = MakeDialog(canvas, "QuestionCloudGame", "cloud_title", overButtons);
   menu.QuestionCloudGame = &question.layer;
   Paragraph(question.panel, "cloud_question", 4);
   Answers(
       question.panel, {"ReWrite:false", "no"}, [&menu] { menu.ReWrite(false); },
       {"ReWrite:true", "yes", "", Theme::amber}, [&menu] { menu.ReWrite(true); });
 
-  const Dialog loading = MakeDialog(canvas, "Loading", "cloud_title", belowLogo);
+  const Dialog loading = MakeDialog(canvas, "Loading", "cloud_title", overButtons);
   menu.Loading = &loading.layer;
   Icon(loading.panel, "cloud", 2.4F);
   Paragraph(loading.panel, "cloud_loading", 1);
 
   menu.Loading_failed =
-      &Toast(canvas, "Loading_failed", "cloud_failed", {4, 7.9F}, Theme::Keycap(Theme::red));
+      &Toast(canvas, "Loading_failed", "cloud_failed", {4, 8.1F}, Theme::Keycap(Theme::red));
 }
 
 }  // namespace
@@ -181,7 +191,7 @@ ScreenOrder BuildMenu(GameObject& root) {
   }
   SettingsDialog(canvas, menu);
   CloudDialogs(canvas, menu);
-  menu.ExitLabel = &Toast(canvas, "ExitLabel", "exit_hint", {4, -1.6F}, Theme::Well());
+  menu.ExitLabel = &Toast(canvas, "ExitLabel", "exit_hint", {4, -1.85F}, Theme::Well());
 
   order.creation.insert(order.creation.end(), {&level, &menu});
   order.firstFrame.push_back(&menu);

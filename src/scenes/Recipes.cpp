@@ -27,10 +27,10 @@ Toggle& MuteToggle(GameObject& row, const std::string& name, const std::string& 
 
 void ListOptions(Dropdown& dropdown, GameObject& list) {
   list.Add<Canvas>(SortingLayer::Dialogs);
-  list.AddChild("CloseList", {}, Theme::everywhere).Add<Button>([&dropdown] {
-    dropdown.Pick(dropdown.Value());
-  });
-  GameObject& card = Card(list, {0, -1});
+  GameObject& outside = list.AddChild("CloseList", {0, 8});
+  Blocker(outside, Theme::scrim);
+  outside.Add<Button>([&dropdown] { dropdown.Pick(dropdown.Value()); });
+  GameObject& card = Card(list, {});
   for (int index = 0; const std::string& option : dropdown.options) {
     const Theme::Tone& tone = index == dropdown.Value() ? Theme::amber : Theme::dusk;
     const Vec2 size = dropdown.Object().size - Vec2(1, 0);

@@ -66,6 +66,7 @@ void OpenServiceScreen(const std::string& titleKey, const std::function<void(Gam
     auto& cover = screen.Add<Cover>();
     const auto [layer, panel] = MakeDialog(screen, "dialog", titleKey);
     layer.SetActive(true);
+    layer.Get<Image>()->color.a = 0.88F;
     fill(panel);
     MenuEntry(panel, {"ServiceClose", "close", "", Theme::amber}, [&cover] { cover.Close(); });
   }));
@@ -138,7 +139,7 @@ void ServiceScreens::OpenAchievements(const AchievementProgress& progress) {
     const auto add = [&](const char* id, const std::string& key) -> std::pair<GameObject&, Color> {
       GameObject& row = count++ % 2 == 0 ? Row(grid, gap) : *grid.Children().back();
       const bool unlocked = progress.contains(id) && progress.at(id) >= 100;
-      return {AchievementTile(row, key, unlocked), unlocked ? Color{} : Color{0.36F, 0.33F, 0.5F}};
+      return {AchievementTile(row, key, unlocked), unlocked ? Color{} : Color{0.48F, 0.44F, 0.62F}};
     };
 
     for (std::size_t i = 0; i < bossAchievements.size(); ++i) {

@@ -65,7 +65,6 @@ void DrawCase(Drawing& drawing) { drawing.Slab(0.55F, 0.16F, {caseFace, caseSkir
 Skin Keycap(const Tone& tone) {
   return SkinOf([tone](Drawing& drawing) {
     drawing.Slab(0.36F, 2.6F * faceLift, tone);
-    drawing.Rounded({0.24F, 0.2F}, {std::min(0.5F, drawing.size.x / 6), 0.08F}, 1, Color::Hex(0xFFFFFF, 90));
   });
 }
 
@@ -99,6 +98,10 @@ Skin Bar(const Tone& tone) {
   });
 }
 
+Skin Halo() {
+  return SkinOf([](Drawing& drawing) { drawing.Inset(0, 0, 0, drawing.size.x / 4, cream); });
+}
+
 Skin ChainLine() {
   return SkinOf([](Drawing& drawing) {
     drawing.Inset(0, 0, 0, 1, ink);
@@ -120,7 +123,7 @@ RigPtr Console(const Box& area, int width, float pitch) {
   square(boardCentre, tray, 0.4F, ink);
   for (int column = 0; column < width; ++column) {
     for (int row = 0; row < width; ++row)
-      square(Vec2(column, row) * pitch, 0.8F * pitch, 0.17F * pitch, caseSkirt);
+      square(Vec2(column, row) * pitch, 0.76F * pitch, 0.16F * pitch, caseSkirt);
   }
   return Rig::FromSvg(drawing.Svg());
 }

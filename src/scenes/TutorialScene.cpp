@@ -9,8 +9,8 @@ namespace {
 // Each card keeps clear of what its tip points at.
 constexpr Vec2 overBoard{4, 4.4F};
 constexpr Vec2 overBattle{4, 13.6F};
-constexpr std::array tipPlaces{Theme::centre, overBoard,  overBoard,  overBoard,     overBoard,
-                               overBoard,     overBattle, overBattle, Theme::centre, Theme::centre};
+constexpr std::array tipPlaces{overBoard, overBoard,  overBoard,  overBoard,     overBoard,
+                               overBoard, overBattle, overBattle, Theme::centre, Theme::centre};
 
 GameObject& Forward(GameObject& card, Tutorial& tutorial, int step, const std::string& key = "next") {
   const Entry entry{fmt::format("NextTip:{}", step), key, "", Theme::amber};
@@ -45,12 +45,13 @@ GameObject& PointerFrom(GameObject& tip, Vec2 target) {
 
 Tutorial& BuildTutorial(GameObject& canvas) {
   GameObject& overlay = canvas.AddChild("tutorialLayers");
-  Blocker(overlay, Theme::scrim);
+  // The opening tip introduces the hero, so the battle stays in view.
+  Blocker(overlay, Theme::scrim).color.a = 0.25F;
   auto& tutorial = overlay.Add<Tutorial>();
 
   // What a tip lifts above the overlay is for looking at, so a second, clear blocker lies above that.
   GameObject& tips = Layer(overlay, "tips", SortingLayer::Dialogs);
-  Blocker(tips, {0, 0, 0, 0});
+  Blocker(tips, Theme::clear);
   for (int index = 0; const Vec2 place : tipPlaces) {
     GameObject& card = Card(*tutorial.Tips.emplace_back(&Hidden(tips, fmt::format("tip {}", index))), place);
     Caption(card, fmt::format("tip_{}_title", index), {{}, {Theme::columnWidth, 0.9F}}, 0.7F, Theme::yellow)
