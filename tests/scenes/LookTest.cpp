@@ -1,0 +1,146 @@
+#include "localization/LanguageManager.h"
+#include "support/TestGame.h"
+
+namespace vuzevoz {
+namespace {
+
+using Table = std::map<std::string, std::string>;
+
+Table TableOf(const std::string& language) {
+  return ParseTextMap(Files::Read(FindAssets() / "Languages" / (language + ".json")));
+}
+
+// Labels on different panels may lie over each other, since the upper panel hides the lower.
+const GameObject* PanelOf(const GameObject* object) {
+  for (; object != nullptr; object = object->Parent()) {
+    const auto image = object->Get<Image>();
+    if ((image && image->blocksPointer) || object->name == "banner" || object->name == "ExitLabel") break;
+  }
+  return object;
+}
+
+class EveryLanguage : public testing::TestWithParam<std::string> {
+ protected:
+  // The narrowest view there is.
+  TestGame game{{.size = {360, 800}}};
+  const Table table = TableOf(GetParam());
+
+  void ClickThrough(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      SCOPED_TRACE(name);
+      game->Click(name);
+      game->Wait(0.1);
+      CheckLabels();
+      CheckControls();
+    }
+  }
+
+  void CheckLabels() {
+    Engine& engine = game->GetEngine();
+    std::vector<std::pair<const Label*, Box>> placed;
+    for (Label* label : engine.world.Root().AllShown<Label>()) {
+      SCOPED_TRACE(label->text);
+      EXPECT_FALSE(table.contains(label->text));
+      const Label::Layout& layout = label->Fit(engine.rasterizer);
+      EXPECT_GE(layout.fontSize, 0.75F * label->fontSize);
+      for (const Label::Line& line : layout.lines) {
+        const Box box{line.box.centre + Vec2(label->Position()), line.box.size};
+        EXPECT_TRUE(engine.camera.View().Contains(box.centre - box.size / 2.0F));
+        EXPECT_TRUE(engine.camera.View().Contains(box.centre + box.size / 2.0F));
+        for (const auto& [other, otherBox] : placed) {
+          EXPECT_FALSE(PanelOf(&other->Object()) == PanelOf(&label->Object()) && box.Touches(otherBox))
+              << other->text;
+        }
+        placed.emplace_back(label, box);
+      }
+    }
+  }
+
+  void CheckControls() {
+    constexpr float fingertip = 1.01F;
+    for (const ControlView& view : game->Controls()) {
+      const Vec2 size = view.control->Object().size;
+      EXPECT_GE(std::min(size.x, size.y), fingertip) << view.name;
+    }
+  }
+
+  // Hidden panels count too.
+  void CheckKeys(const GameObject& object) {
+    if (const auto text = object.Get<SetText>()) {
+      EXPECT_TRUE(table.contains(text->text_id)) << text->text_id;
+    }
+    for (const auto& child : object.Children()) CheckKeys(*child);
+  }
+  void CheckKeys() { CheckKeys(game->GetEngine().world.Root()); }
+};
+
+TEST_P(EveryLanguage, HasTheSameKeysAsEnglish) {
+  const Table english = TableOf("en");
+  EXPECT_TRUE(std::ranges::equal(table, english, {}, &Table::value_type::first, &Table::value_type::first));
+  for (const auto& [key, text] : table) EXPECT_FALSE(text.empty()) << key;
+}
+
+TEST_P(EveryLanguage, FitsOnEveryPanel) {
+  game.ForgetPlayer();
+  game.folder.Write("Settings.json", JsonText({{"language", GetParam()}}));
+  game.WriteSave(SavedGame{.mode = Mode::TimeTrial,
+                           .rows = SavedGame::NoMoves(),
+                           .score = 1'234'567,
+                           .best = 2'000'000'000,
+                           .hints = 0,
+                           .refills = 0,
+                           .seconds = 8}
+                     .ToRecord());
+  CheckKeys();
+  CheckLabels();
+  ClickThrough({"okButton", "leaderBoard", "ServiceClose", "achievement"});
+  CheckKeys();
+  ClickThrough({"ServiceClose", "Setting", "lang_drop", "CloseList", "Menu", "cloudLoad", "ReWrite:true"});
+  game->Wait(1);
+  game->Key(KeyCode::Escape);
+  ClickThrough({"NormalMode", "Menu", "TimeMode", "TimeModeNewGame", "TimeModeNewGameNO", "ResumeT"});
+  for (int tip = 2; tip <= 10; ++tip) ClickThrough({fmt::format("NextTip:{}", tip).c_str()});
+
+  // The press on the pause button finds that no move is left.
+  ClickThrough({"Pause", "Setting", "Menu", "RestartLayer", "Restart:false", "Resume", "AdRefillButtonLayer",
+                "AdsStart"});
+  CheckKeys();
+  game->Wait(5);
+  ClickThrough({"AdCollect", "AdHintButton", "AdsConfirmHide", "PlusTimeButton", "AdsConfirmHide",
+                "DamageX2Button", "AdsStart"});
+  game->Wait(5);
+  ClickThrough({"AdClose"});
+  game.WaitUntil([] { return vuzevoz::Run().EndGameT; });
+  game->Frame();
+  CheckLabels();
+}
+
+INSTANTIATE_TEST_SUITE_P(Look, EveryLanguage, testing::Values("en", "uk", "ru"));
+
+TEST(Assets, EveryPictureAndSoundCanBeUsedAndAllAreSmall) {
+  // Opening both screens loads all that they name, and throws at the first thing missing.
+  TestGame game;
+  game.Resume(SavedGame{});
+  Rasterizer& rasterizer = game->GetEngine().rasterizer;
+
+  std::uintmax_t bytes = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(FindAssets())) {
+    if (!file.is_regular_file()) continue;
+    SCOPED_TRACE(file.path());
+    bytes += file.file_size();
+    if (file.path().extension() == ".ogg") {
+      const bool isTrack = file.path().stem().string().starts_with("music_level_");
+      EXPECT_GE(SoundFileLength(file.path()), isTrack ? 60 : 0.1);
+    }
+    if (file.path().extension() != ".svg") continue;
+    const RigPtr rig = Rig::FromSvg(Files::Read(file.path()));
+    for (const Rig::Part& part : rig->parts) {
+      if (!part.picture) continue;
+      EXPECT_GT(rasterizer.Rasterize(*part.picture, 12).width, 2) << part.name << " is empty";
+    }
+  }
+  EXPECT_LT(bytes, 12'000'000U);
+}
+
+}  // namespace
+}  // namespace vuzevoz
