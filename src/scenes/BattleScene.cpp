@@ -7,6 +7,7 @@
 #include "scenes/Recipes.h"
 #include "scenes/Scenery.h"
 #include "scenes/Scenes.h"
+#include "scenes/Theme.h"
 #include "screens/Tutorial.h"
 #include "state/PlayerResource.h"
 
@@ -35,6 +36,15 @@ class Wreck final : public StateHook {
 
  private:
   bossPlayer& boss;
+};
+
+// On a wide screen the board's garland is in view when it is moved aside, so it shows only near the board.
+class FadeNearBoard final : public Visual {
+ public:
+  void Adjust(DrawState& state) const override {
+    constexpr float reach = 4;
+    state.tint.a *= std::max(1 - std::abs(Position().x - Theme::centre.x) / reach, 0.0F);
+  }
 };
 
 // The board's level goes up seconds before the next level shows, which is time enough to rasterise its art.
@@ -71,6 +81,7 @@ Level& Strip(GameObject& root) {
   }
   level.board_background = &level.Levels.back()->AddChild("board_background", {4, 5});
   level.board_background->Add<Sprite>(Platform().art.LoadRig("scenery/board-frame"), 6);
+  level.board_background->Add<FadeNearBoard>();
   level.Levels.emplace_back(&Backdrop(root, "opening"));
   return level;
 }
@@ -105,15 +116,18 @@ void Equip(Fighter& fighter, const std::string& folder, const std::string& name,
 zeroPlayer& Hero(GameObject& root, LevelPreloader& preloader) {
   GameObject& object = root.AddChild("zero");
   object.tag = "zero";
-  // Beyond the left edge of the widest view.
-  object.SetPosition({-11.6F, zeroPlayer::place.y, 1});
+  const float halfView = Platform().camera.View().size.x / 2;
+  // Just out of view, with room for the weapon that he holds out.
+  object.SetPosition({Theme::centre.x - halfView - 2.4F, zeroPlayer::place.y, 1});
   object.Add<BoxCollider>(Platform().physics, Box{{}, {1.2F, 2.8F}});
   Figure(object, "hero/hero-0", "hero", heroOrder);
 
   auto& hero = object.Add<zeroPlayer>();
   Equip<weaponControl>(hero, "hero", "hero", Run().FinalLevel() + 1, zeroPlayer::place + Vec2(0.9F, 0.3F),
                        preloader);
-  hero.pick_up_weapon.assign(Run().scoreToNextLevel.size(), {9.7F, zeroPlayer::place.y, 1});
+  // Beyond the wreck, as far as he stays in view.
+  const float pickUp = std::min(9.7F, Theme::centre.x + halfView - 0.8F);
+  hero.pick_up_weapon.assign(Run().scoreToNextLevel.size(), {pickUp, zeroPlayer::place.y, 1});
   hero.speed = {11, 5.5F};
   hero.timing = {1.1F, 0.9F};
   return hero;
