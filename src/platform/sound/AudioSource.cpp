@@ -7,10 +7,9 @@
 
 namespace vuzevoz {
 
-bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
-  float* channel = parameter == "volume_music" ? &music : parameter == "volume_sfx" ? &sfx : nullptr;
-  if (channel != nullptr) *channel = decibels;
-  return channel != nullptr;
+void AudioMixer::SetFloat(std::string_view parameter, float decibels) {
+  if (parameter == "volume_music") music = decibels;
+  if (parameter == "volume_sfx") sfx = decibels;
 }
 
 float AudioMixer::Gain(MixerGroup group) const {

@@ -19,8 +19,8 @@ class AudioMixer {
   // May be null, for silence. It must outlive every source.
   SoundOutput* output = nullptr;
 
-  // The exposed parameters are "volume_music" and "volume_sfx", in decibels. False for any other.
-  bool SetFloat(std::string_view parameter, float decibels);
+  // The exposed parameters are "volume_music" and "volume_sfx", in decibels.
+  void SetFloat(std::string_view parameter, float decibels);
   [[nodiscard]] float Decibels(MixerGroup group) const { return group == MixerGroup::Music ? music : sfx; }
   [[nodiscard]] float Gain(MixerGroup group) const;
 
