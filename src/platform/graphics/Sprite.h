@@ -29,7 +29,6 @@ class Sprite final : public Visual {
   // One for each part of the rig.
   std::vector<PartPose> pose;
 
-  [[nodiscard]] const RigPtr& GetRig() const { return rig; }
   void SetRig(RigPtr look);
   void Rest();
 
