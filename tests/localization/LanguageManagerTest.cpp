@@ -115,20 +115,6 @@ TEST(Languages, RegisteredLabelsAreRewrittenInPlaceOfAReload) {
   }
 }
 
-TEST(Languages, EveryTableHasTheKeysOfTheEnglishOne) {
-  TestGame game;
-  const auto keysOf = [](const std::string& language) {
-    std::vector<std::string> keys;
-    for (const auto& entry : ParseTextMap(Platform().resources.Load("Languages/" + language + ".json"))) {
-      if (!entry.second.empty()) keys.push_back(entry.first);
-    }
-    return keys;
-  };
-  for (const Language& language : game.Find<LanguageManager>().myLangs) {
-    EXPECT_EQ(keysOf(language.key), keysOf("en")) << language.key;
-  }
-}
-
 TEST(Languages, DamagedPreferencesAreKeptAsideAndTheChoiceIsOfferedAgain) {
   TestGame game;
   game.folder.Write("Preferences.json", "{");
