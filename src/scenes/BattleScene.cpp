@@ -38,6 +38,13 @@ class Wreck final : public StateHook {
   bossPlayer& boss;
 };
 
+class Flinch final : public Component {
+ public:
+  void OnCollisionEnter(GameObject& other) override {
+    if (other.Get<weaponControl>()) Object().Get<Animator>()->SetTrigger("hurt");
+  }
+};
+
 // On a wide screen the board's garland is in view when it is moved aside, so it shows only near the board.
 class FadeNearBoard final : public Visual {
  public:
@@ -138,7 +145,9 @@ bossPlayer& Boss(GameObject& root, LevelPreloader& preloader) {
   object.tag = "boss";
   // Out of every view until its run-in.
   object.SetPosition({30, bossPlayer::place.y, 1});
-  object.Add<BoxCollider>(Platform().physics, Box{bossFeet + Vec2(0, 1.8F), {1.8F, 3.6F}});
+  object.Add<BoxCollider>(Platform().physics, Box{bossFeet + Vec2(0, 1.8F), {1.8F, 3.6F}}).reportsContacts =
+      true;
+  object.Add<Flinch>();
 
   auto& boss = object.Add<bossPlayer>();
   boss.boss = &object;
