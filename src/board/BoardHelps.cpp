@@ -11,6 +11,13 @@ constexpr int hintsForAnAd = 3;
 constexpr int doubledTurnsForAnAd = 30;
 constexpr double secondsForAnAd = 60;
 
+// The ad took the focus, and that opened the pause menu.
+void ResumeAfterAd(Pause& pause, ui& display) {
+  pause.Resume();
+  Run().adsAlreadyLoading = false;
+  display.AdsAlreadyLoadingClose();
+}
+
 }  // namespace
 
 std::vector<Handle<Button>> Board::ButtonsOf(Help help) const {
@@ -41,12 +48,9 @@ void Board::RestoreButtons(Help help, bool usable) {
   }
 }
 
+// A request outlasts its reward: the ad is still open then, and the game can be paused again behind it.
 void Board::EndHandOver(Help help) {
-  if (!std::exchange(requestedHelps.at(static_cast<std::size_t>(help)), false)) return;
-  // The ad took the focus, and that opened the pause menu.
-  pause->Resume();
-  Run().adsAlreadyLoading = false;
-  ui->AdsAlreadyLoadingClose();
+  if (std::exchange(requestedHelps.at(static_cast<std::size_t>(help)), false)) ResumeAfterAd(*pause, *ui);
 }
 
 void Board::AdHint() {
@@ -58,7 +62,8 @@ void Board::AdHintRecieve() {
   Store(hints, hintsForAnAd, "hints");
   ui->HintButton->SetActive(true);
   ui->AdHintButton->SetActive(false);
-  AdHintClose();
+  RestoreButtons(Help::Hint, true);
+  ResumeAfterAd(*pause, *ui);
 }
 
 void Board::AdHintClose() {
@@ -81,7 +86,7 @@ void Board::AdRefillRecieve() {
   ShowAdRefillState();
   CloseNoMatch();
   Redeal();
-  EndHandOver(Help::Refill);
+  ResumeAfterAd(*pause, *ui);
 }
 
 void Board::AdRefillClose() {
@@ -109,7 +114,8 @@ void Board::AdTurnX2Recieve() {
   if (ReadCounter(turnx2) > 0) return;
   ui->ShowDoubledTurns(true);
   Store(turnx2, doubledTurnsForAnAd, "turnx2");
-  AdTurnX2Close();
+  RestoreButtons(Help::TurnX2, false);
+  ResumeAfterAd(*pause, *ui);
 }
 
 void Board::AdTurnX2Close() {
@@ -126,9 +132,9 @@ void Board::AdPlusTimeRecieve() {
   if (ReadCounter(turnTime) > 0) return;
   Run().time += secondsForAnAd;
   Store(turnTime, extraTimeCooldown, "turnTime");
-  ui->PlusTimeButton->interactable = false;
   Faces(ui->PlusTimeButton).SecondImage->SetActive(true);
-  AdPlusTimeClose();
+  RestoreButtons(Help::PlusTime, false);
+  ResumeAfterAd(*pause, *ui);
 }
 
 void Board::AdPlusTimeClose() {
