@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/core/Log.h"
+#include "platform/storage/Crypto.h"
 #include "platform/storage/Json.h"
 #include "state/Counter.h"
 #include "state/Mode.h"
@@ -105,7 +106,8 @@ ParsedSave ParseFullSave(const std::string& json, int finalLevel) {
 
   for (const Mode mode : {Mode::Normal, Mode::TimeTrial}) {
     std::string& best = FieldsOf(parsed.record, mode).hiScore;
-    const bool present = !best.empty();
+    // Text that is not Base64 deciphers to 0, but is no best score.
+    const bool present = !best.empty() && FromBase64(best).has_value();
     const bool usable = MendCounter(best, misread);
     if (!usable) Log::Error("The saved best score of the {} mode is damaged", ModeName(mode));
     if (present && usable) parsed.hasBestScore = true;
