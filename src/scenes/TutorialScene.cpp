@@ -24,11 +24,15 @@ void TipControls(GameObject& card, Tutorial& tutorial, int tip) {
   } else if (tip == 3) {
     tutorial.tip3NextTime = &Forward(card, tutorial, 4);
     tutorial.tip3Next = &Forward(card, tutorial, 5);
+    tutorial.tip3NextTime->name = "tip3NextTime";
+    tutorial.tip3Next->name = "tip3Next";
     tutorial.tip3NextTime->SetActive(false);
     tutorial.tip3Next->SetActive(false);
   } else if (tip == 8) {
     tutorial.tip6Next = &Forward(card, tutorial, 9);
     tutorial.tip6Close = &Forward(card, tutorial, 9, "tutorial_finish");
+    tutorial.tip6Next->name = "tip6Next";
+    tutorial.tip6Close->name = "tip6Close";
   } else {
     Forward(card, tutorial, tip + 1, tip == 9 ? "tutorial_finish" : "next");
   }

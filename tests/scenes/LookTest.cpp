@@ -99,7 +99,8 @@ TEST_P(EveryLanguage, FitsOnEveryPanel) {
   game->Wait(1);
   game->Key(KeyCode::Escape);
   ClickThrough({"NormalMode", "Menu", "TimeMode", "TimeModeNewGame", "TimeModeNewGameNO", "ResumeT"});
-  for (int tip = 2; tip <= 10; ++tip) ClickThrough({fmt::format("NextTip:{}", tip).c_str()});
+  ClickThrough({"NextTip:2", "NextTip:3", "tip3NextTime", "NextTip:5", "NextTip:6", "NextTip:7", "NextTip:8",
+                "tip6Next", "NextTip:10"});
 
   // The press on the pause button finds that no move is left.
   ClickThrough({"Pause", "Setting", "Menu", "RestartLayer", "Restart:false", "Resume", "AdRefillButtonLayer",

@@ -27,7 +27,9 @@ void PauseAndResume(TestGame& game) {
 }
 
 void FinishTutorial(TestGame& game) {
-  for (int tip = 2; tip <= 10; ++tip) game->Click(fmt::format("NextTip:{}", tip));
+  for (const char* forward : {"NextTip:2", "NextTip:3", "tip3NextTime", "NextTip:5", "NextTip:6", "NextTip:7",
+                              "NextTip:8", "tip6Next", "NextTip:10"})
+    game->Click(forward);
 }
 
 TEST(Holds, NothingRestartsAGameThatIsStuckOrOver) {
