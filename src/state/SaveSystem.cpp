@@ -68,7 +68,10 @@ void SaveSystem::Start() {
 }
 
 void SaveSystem::OnApplicationPause(bool paused) {
-  if (paused) SettingsSave();
+  if (!paused) return;
+  SettingsSave();
+  // No quit notice may follow, so this is the last chance for a game whose write has failed.
+  if (GetWorld().ActiveScreen() == "Menu") PlayServicesGoogle::Instance->SaveToJson();
 }
 
 void SaveSystem::OnApplicationQuit() {
