@@ -11,7 +11,14 @@ namespace {
 using Quad = Pixel __attribute__((vector_size(16)));
 using Channels = std::uint16_t __attribute__((vector_size(16)));
 using SignedChannels = std::int16_t __attribute__((vector_size(16)));
+using Pairs = std::uint64_t __attribute__((vector_size(16)));
 constexpr int quad = 4;
+
+bool IsClear(Quad pixels) {
+  const auto pairs = reinterpret_cast<Pairs>(pixels);
+  return (pairs[0] | pairs[1]) == 0;
+}
+bool IsOpaque(Quad pixels) { return IsClear(~pixels >> 24); }
 
 Channels Low(Quad pixels) { return reinterpret_cast<Channels>(pixels) & 0xFF; }
 Channels High(Quad pixels) { return reinterpret_cast<Channels>(pixels) >> 8; }
@@ -77,9 +84,10 @@ template <class Source>
 void BlendRow(Pixel* target, const Pixel* light, Pixel tint, int from, int to, Source source) {
   const auto blend = [&](int x, int count) __attribute__((always_inline)) {
     Quad pixels = source(x, count);
+    if (IsClear(pixels)) return;
     if (tint != 0xFFFFFFFF) pixels = Tinted(pixels, Quad{} + tint);
     if (light != nullptr) pixels = Lit(pixels, Load(light + x, count));
-    Store(target + x, count, Over(pixels, Load(target + x, count)));
+    Store(target + x, count, IsOpaque(pixels) ? pixels : Over(pixels, Load(target + x, count)));
   };
   int x = from;
   for (; x + quad <= to; x += quad) blend(x, quad);
@@ -89,34 +97,46 @@ void BlendRow(Pixel* target, const Pixel* light, Pixel tint, int from, int to, S
 // Bilinear samples along one row of the canvas, in 16.16 fixed point.
 class Sampler {
  public:
-  Sampler(const Stamp& stamp, int x, int y) : bitmap(*stamp.bitmap), first(x) {
+  Sampler(const Stamp& stamp, int x, int y)
+      : texels(stamp.bitmap->pixels.data()), size(stamp.bitmap->width, stamp.bitmap->height), first(x) {
     start = (stamp.toBitmap(Vec2(x, y) + 0.5F) - 0.5F) * 65536.0F;
     step = stamp.toBitmap.x * 65536.0F;
   }
 
-  Quad operator()(int x, int count) const {
-    std::array<Quad, 4> corners{};
-    Quad across{};
-    Quad down{};
-    for (int i = 0; i < count; ++i) {
-      const Fixed at = start + step * std::int64_t{x + i - first};
-      const Fixed whole = at >> std::int64_t{16};
-      // The clear border makes it right to skip whatever lacks one of its four texels.
-      if (whole.x < 0 || whole.y < 0 || whole.x + 1 >= bitmap.width || whole.y + 1 >= bitmap.height) continue;
-      const Pixel* texel = bitmap.pixels.data() + whole.y * bitmap.width + whole.x;
-      corners[0][i] = texel[0];
-      corners[1][i] = texel[1];
-      corners[2][i] = texel[bitmap.width];
-      corners[3][i] = texel[bitmap.width + 1];
-      across[i] = static_cast<Pixel>(at.x >> 8) & 0xFF;
-      down[i] = static_cast<Pixel>(at.y >> 8) & 0xFF;
-    }
-    return Mix(Mix(corners[0], corners[1], across), Mix(corners[2], corners[3], across), down);
+  [[gnu::always_inline]] Quad operator()(int x, int /*count*/) const {
+    const Fixed at = start + step * std::int64_t{x - first};
+    const std::array corners{Corners(at), Corners(at + step), Corners(at + step + step),
+                             Corners(at + step + step + step)};
+    if (IsClear(corners[0] | corners[1] | corners[2] | corners[3])) return Quad{};
+
+    const auto corner = [&](int i) {
+      return Quad{corners[0][i], corners[1][i], corners[2][i], corners[3][i]};
+    };
+    const auto fraction = [&](int axis) {
+      return (static_cast<Pixel>(at[axis]) + Quad{0, 1, 2, 3} * static_cast<Pixel>(step[axis])) >> 8 & 0xFF;
+    };
+    const Quad across = fraction(0);
+    return Mix(Mix(corner(0), corner(1), across), Mix(corner(2), corner(3), across), fraction(1));
   }
 
  private:
   using Fixed = glm::vec<2, std::int64_t>;
-  const Bitmap& bitmap;
+
+  // The two texels above a point and the two below it.
+  [[nodiscard]] Quad Corners(Fixed at) const {
+    const Fixed whole = at >> std::int64_t{16};
+    // The clear border makes it right to skip whatever lacks one of the four.
+    if ((whole.x | whole.y | (size.x - 2 - whole.x) | (size.y - 2 - whole.y)) < 0) return Quad{};
+    const Pixel* texel = texels + whole.y * size.x + whole.x;
+    std::uint64_t above = 0;
+    std::uint64_t below = 0;
+    std::memcpy(&above, texel, sizeof above);
+    std::memcpy(&below, texel + size.x, sizeof below);
+    return reinterpret_cast<Quad>(Pairs{above, below});
+  }
+
+  const Pixel* texels;
+  Fixed size;
   int first;
   Fixed start{};
   Fixed step{};
