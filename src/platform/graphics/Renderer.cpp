@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <ranges>
 
 namespace vuzevoz {
 namespace {
@@ -87,9 +88,11 @@ void Renderer::Prepare(GameObject& root, const Camera& camera) {
   std::ranges::stable_sort(list.items, {}, [](const DrawItem& item) { return item.state.sorting; });
 
   const float pixelsPerUnit = camera.PixelsPerUnit();
-  keys.clear();
-  for (const DrawItem& item : list.items) {
-    keys.push_back(item.picture ? cache.Request(item.picture, pixelsPerUnit * item.state.detail, true) : 0);
+  // From the front, which leaves the large pictures at the back at the head of the workers' queue.
+  keys.assign(list.items.size(), 0);
+  for (std::size_t i = keys.size(); i-- > 0;) {
+    const DrawItem& item = list.items[i];
+    if (item.picture) keys[i] = cache.Request(item.picture, pixelsPerUnit * item.state.detail, true);
   }
 }
 
@@ -104,6 +107,11 @@ std::vector<PixelRect> Renderer::Render(GameObject& root, const Camera& camera) 
   }
   const PixelRect viewport = camera.Viewport() & canvas.Area();
   hashes.assign(paintedHashes.size(), HashOf(viewport, ambient, background));
+
+  // While the workers make the large pictures, this thread makes the text and the small ones.
+  for (const BitmapCache::Key key : keys | std::views::reverse) {
+    if (key != 0) cache.Get(key);
+  }
 
   stamps.clear();
   for (std::size_t i = 0; i < list.items.size(); ++i) {
