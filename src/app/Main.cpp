@@ -1,8 +1,13 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <future>
 #include <random>
 
 #include "BuildSettings.h"
 #include "app/Game.h"
+#include "platform/core/Heap.h"
 #include "platform/sdl/SdlRasterizer.h"
 #include "platform/sdl/Window.h"
 
@@ -19,16 +24,38 @@ struct Options {
   bool verbose = false;
 };
 
+// The game's own line to the standard error, which stays open while the sound drivers are hushed.
+const int console = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+
 void LogToConsole(bool verbose) {
   Log::SetSink([verbose](LogLevel level, const std::string& text) {
     // The game logs routine events as warnings too, which a player has no use for.
     if (level < LogLevel::Error && !verbose) return;
     constexpr std::array names{"info", "warning", "error", "exception"};
-    std::cerr << names.at(static_cast<std::size_t>(level)) << ": " << text << '\n';
+    dprintf(console, "%s: %s\n", names.at(static_cast<std::size_t>(level)), text.c_str());
   });
 }
 
+// Each driver that finds no device complains at length.
+std::unique_ptr<SoundOutput> OpenSoundQuietly() {
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (console >= 0) dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+  auto sound = OpenSoundDevice();
+  dup2(console, STDERR_FILENO);
+  if (!sound) dprintf(console, "warning: There is no sound device, so the game is silent\n");
+  return sound;
+}
+
+void AttachSound(Engine& engine, SoundOutput* sound) {
+  engine.mixer.output = sound;
+  for (AudioSource* source : engine.world.Root().AllShown<AudioSource>()) {
+    if (source->IsPlaying()) source->Play();
+  }
+}
+
 void Play(const Options& options) {
+  PrepareHeap();
   LogToConsole(options.verbose);
   const auto size = options.size.empty() ? std::nullopt : std::optional(ParseWindowSize(options.size));
   const std::filesystem::path assets = FindAssets();
@@ -36,14 +63,20 @@ void Play(const Options& options) {
   Files(dataFolder).Prepare();
 
   Window window(title, size, options.fullscreen);
+  // The sound device is slow to open, and the first picture doesn't wait for it.
+  auto openingSound = std::async(std::launch::async, OpenSoundQuietly);
+  std::unique_ptr<SoundOutput> sound;
   SdlRasterizer rasterizer(FontPath(assets));
-  const auto sound = OpenSoundDevice();
-  if (!sound) std::cerr << "warning: There is no sound device, so the game is silent\n";
 
   const auto calendar = [] { return std::time(nullptr); };
-  Game game({dataFolder, assets, std::random_device{}(), calendar, rasterizer, sound.get()},
-            options.servicesFolder, window.Size());
+  Game game({dataFolder, assets, std::random_device{}(), calendar, rasterizer}, options.servicesFolder,
+            window.Size());
+  game.engine.Frame(0s);
+  window.Present(game.engine);
+
   window.SetIcon(rasterizer.Rasterize(*game.engine.art.LoadPicture("ui/icon"), 48));
+  sound = openingSound.get();
+  AttachSound(game.engine, sound.get());
   window.Run(game.engine);
 }
 

@@ -24,6 +24,8 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Half of the time to open an X display goes to reading key sequences that only typed text needs.
+  SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
 }
 
 // With no display, SDL falls back on a driver that shows nothing.

@@ -22,13 +22,14 @@ class Window {
   [[nodiscard]] glm::ivec2 Size() const;
   void SetIcon(Bitmap icon);
 
+  // Draws, and shows what changed. False if nothing did.
+  bool Present(Engine& engine);
   // Runs frames until the game quits, the window is closed, or SIGINT or SIGTERM arrives.
   void Run(Engine& engine);
 
  private:
   void Handle(const SDL_Event& event, Engine& engine);
   void HandleWindowEvent(const SDL_Event& event, Engine& engine);
-  bool Present(Engine& engine);
   [[nodiscard]] Seconds RefreshInterval() const;
 
   SDL_Window* window = nullptr;
