@@ -96,7 +96,7 @@ Seconds Window::RefreshInterval() const {
 void Window::Run(Engine& engine) {
   // A picture that has stood still for this long is looked at less often. Any event ends the wait at once.
   constexpr Seconds restAfter = 150ms;
-  constexpr int restMilliseconds = 50;
+  constexpr int restMilliseconds = 100;
   constexpr int minimisedMilliseconds = 250;
 
   auto lastFrame = SteadyClock::now();
