@@ -20,7 +20,8 @@ double Quantile(std::vector<FrameTime> frames, double FrameTime::*part, double s
   return frames.at(static_cast<std::size_t>(share * static_cast<double>(frames.size() - 1))).*part;
 }
 
-void ReportWorst(State& state, const std::vector<FrameTime>& frames) {
+void ReportFrames(State& state, const std::vector<FrameTime>& frames) {
+  state.counters["median_ms"] = Quantile(frames, &FrameTime::whole, 0.5);
   state.counters["worst_ms"] = Quantile(frames, &FrameTime::whole, 1);
   state.counters["worst_cpu_ms"] = Quantile(frames, &FrameTime::cpu, 1);
 }
@@ -49,7 +50,7 @@ void LevelChanges(State& state) {
     player.WaitForTurn();
     while (Run().levelN < Run().FinalLevel() && player.PlayTurn()) player.Wait(0.2);
   }
-  ReportWorst(state, player.frames);
+  ReportFrames(state, player.frames);
   state.counters["levels"] = Run().levelN;
   state.counters["peak_MiB"] = PeakMebibytes();
 }
@@ -62,8 +63,7 @@ void TurnsInBattle(State& state) {
   player.frames.clear();
   for (auto _ : state) player.PlayTurn();
   state.counters["median_update_ms"] = Quantile(player.frames, &FrameTime::update, 0.5);
-  state.counters["median_ms"] = Quantile(player.frames, &FrameTime::whole, 0.5);
-  ReportWorst(state, player.frames);
+  ReportFrames(state, player.frames);
 }
 
 void MenuToNewGame(State& state) {
@@ -73,7 +73,7 @@ void MenuToNewGame(State& state) {
     player.StartGame();
     loads.push_back(player.frames.back());
   }
-  ReportWorst(state, loads);
+  ReportFrames(state, loads);
 }
 
 // Each time at the next level.
@@ -94,10 +94,10 @@ void MenuToResumedGame(State& state) {
     player.Click("ResumeN");
     loads.push_back(player.frames.back());
   }
-  ReportWorst(state, loads);
+  ReportFrames(state, loads);
 }
 
-// The heap is weighed on the menu, each time after as much play as fills the caches.
+// The first rounds fill the caches. What the bitmap cache happens to hold still sways the figure.
 void ReportGrowth(State& state, Player& player, int warmUp, const std::function<void()>& round) {
   player.watching = false;
   for (int i = 0; i < warmUp; ++i) round();
@@ -126,7 +126,7 @@ void TenThousandTurns(State& state) {
 
 void TwoHundredScreenLoads(State& state) {
   Player player;
-  ReportGrowth(state, player, 5, [&player] {
+  ReportGrowth(state, player, 200, [&player] {
     player.StartGame();
     player->GetEngine().Draw();
     player.LeaveToMenu();
