@@ -101,7 +101,7 @@ void Board::ShowAdRefillState() {
     faces.MainImage->SetActive(!AdReward);
     faces.SecondImage->SetActive(AdReward);
     faces.LoadingImage->SetActive(false);
-    faces.CountText->text = AdReward ? "" : "1";
+    faces.CountText->text = std::string(AdReward ? "" : "1");
   }
 }
 

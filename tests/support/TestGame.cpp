@@ -24,7 +24,7 @@ void TemporaryFolder::Write(const std::string& name, const std::string& bytes) c
 
 std::vector<std::string> SavedGame::Staircase(int width) {
   const auto side = static_cast<std::size_t>(width);
-  return {side, std::string("123456789", side)};
+  return {side, std::string("123456789").substr(0, side)};
 }
 
 Json SavedGame::ToRecord() const {
