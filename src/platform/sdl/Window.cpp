@@ -30,6 +30,8 @@ void SetHints() {
 
 // With no display, SDL falls back on a driver that shows nothing.
 bool HasDisplay() {
+  // Wayland's library prints an error when it has nowhere to look for a display, but none for a dead path.
+  if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_setenv("WAYLAND_DISPLAY", "/dev/null", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || (driver != "offscreen" && driver != "dummy");
