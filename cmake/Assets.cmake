@@ -16,3 +16,7 @@ copy_asset(${VUZEVOZ_FONT} assets/fonts/Play-Bold.ttf)
 add_custom_target(vuzevoz_assets DEPENDS ${copied_assets})
 
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vuzevoz)
+install(FILES packaging/Play-OFL.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/vuzevoz/fonts)
+install(FILES packaging/vuzevoz.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES assets/art/ui/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  RENAME vuzevoz.svg)
