@@ -63,9 +63,7 @@ void DrawCase(Drawing& drawing) { drawing.Slab(0.55F, 0.16F, {caseFace, caseSkir
 }  // namespace
 
 Skin Keycap(const Tone& tone) {
-  return SkinOf([tone](Drawing& drawing) {
-    drawing.Slab(0.36F, 2.6F * faceLift, tone);
-  });
+  return SkinOf([tone](Drawing& drawing) { drawing.Slab(0.36F, 2.6F * faceLift, tone); });
 }
 
 Skin Panel() {
