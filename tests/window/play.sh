@@ -89,8 +89,8 @@ expect_log "LoadFromJson Done" click NormalMode
 click NormalModeNewGame
 expect_log "Close Tip" click CloseTip
 tips=()
-for tip in 2 3 5 6 7 8 9; do
-  locate NextTip:$tip
+for control in NextTip:{2,3} tip3Next NextTip:{6,7,8} tip6Close; do
+  locate "$control"
   tips+=("$place")
 done
 wait_until click_through_tips "${tips[@]}"
