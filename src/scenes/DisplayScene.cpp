@@ -53,7 +53,7 @@ Button& HelpButton(GameObject& parent, const HelpRecipe& help, Action action) {
   }
   Icon(object, "ad-badge", 0.7F, {corner, -0.25F});
   faces.CountText = &Text(object, {{corner, 0.38F}, Vec2(0.5F)}, 0.45F, Theme::ink);
-  if (help.offer == "refill") faces.CountText->text = '1';
+  if (help.offer == "refill") faces.CountText->text = std::string("1");
   return button;
 }
 

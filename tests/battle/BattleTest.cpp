@@ -140,8 +140,9 @@ TEST(Hero, JumpsOnTheBossFetchesHisPrizeAndRunsOnToTheNext) {
   });
   std::erase(story, "idle/dead");
   std::erase(story, "idle/run");
-  EXPECT_THAT(story, ElementsAre("idle/idle", "kill/idle", "kill/dead", "empy_run/dead", "new_weapon_run/off",
-                                 "change_zero/off", "emerge/off", "run/off", "idle/enter", "idle/skid"));
+  EXPECT_THAT(story, ElementsAre("idle/hurt", "idle/idle", "kill/idle", "kill/dead", "empy_run/dead",
+                                 "new_weapon_run/off", "change_zero/off", "emerge/off", "run/off",
+                                 "idle/enter", "idle/skid"));
   ExpectFightersInPlace(game, 1);
   EXPECT_TRUE(game.Find<ui>().Tutorial->interactable);
   EXPECT_THAT(game->Texts(), Contains("3000"));
