@@ -71,6 +71,23 @@ std::string Mutate(Json json, Dice& dice) {
   return dice.OneIn(6) ? MutateBytes(JsonText(json), dice) : JsonText(json);
 }
 
+bool BothGamesResume(const Json& save) {
+  if (!save.is_object()) return false;
+  const FullSaves read = ParseFullSave(JsonText(save), finalLevel).record;
+  return ReadCounter(read.scoreN) != 0 && ReadCounter(read.scoreT) != 0 && !read.EndGameN && !read.EndGameT;
+}
+
+// A launch is slow and the reader is fast, so this piles up every oddity that the reader lets through.
+std::string OddestSave(Dice& dice) {
+  Json save = Json::parse(ToJson(RandomSave(dice)));
+  for (int tries = 0; tries < 50; ++tries) {
+    Json odder = save;
+    MutateValue(odder, dice);
+    if (BothGamesResume(odder)) save = std::move(odder);
+  }
+  return JsonText(save);
+}
+
 std::string MutateOverCipher(const std::string& text, Dice& dice) {
   return dice.OneIn(2) ? MutateBytes(text, dice) : ToBase64(MutateBytes(FromBase64(text).value(), dice));
 }
@@ -82,6 +99,10 @@ Folder MakeInput(const std::string& reader, Dice& dice) {
   const auto text = [&](const char* owner, const Json& json) {
     return reader == owner ? Mutate(json, dice) : JsonText(json);
   };
+  const auto save = [&](const char* owner) {
+    return reader == owner && dice.OneIn(2) ? OddestSave(dice)
+                                            : text(owner, Json::parse(ToJson(RandomSave(dice))));
+  };
   const Json settings{{"music_off", false}, {"sfx_off", true},  {"music_vol", -10.0},
                       {"sfx_vol", -3.0},    {"language", "en"}, {"showtutorial", true}};
   const Json leaderboards{{GPGSIds::leaderboard_top_score__normal_mode, {900, 50, 0}},
@@ -91,8 +112,8 @@ Folder MakeInput(const std::string& reader, Dice& dice) {
   for (const char* id : bossAchievements) achievements[id] = dice.Pick({0.0, 50.0, 100.0});
 
   Folder files{
-      {saveFile, SaveSystem::Encrypt(text("save", Json::parse(ToJson(RandomSave(dice)))))},
-      {cloudFile, text("cloud", Json::parse(ToJson(RandomSave(dice))))},
+      {saveFile, SaveSystem::Encrypt(save("save"))},
+      {cloudFile, save("cloud")},
       {"Settings.json", text("settings", settings)},
       {"Preferences.json", text("preferences", {{"language", "en"}, {"languageFirst", "yes"}})},
       {"services/leaderboards.json", text("services", leaderboards)},
