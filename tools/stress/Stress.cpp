@@ -28,7 +28,7 @@ void FillGame(const ModeFields& game, Dice& dice) {
   game.loadedBoard = ToBoardString(digits);
 }
 
-// Clicks the first usable control whose name begins like one of `wanted`, in their order.
+// Clicks the first of `wanted` that is usable. A name that ends in a colon takes any argument.
 std::string ClickOneOf(Playtest& game, const std::vector<std::string>& wanted) {
   const std::vector<ControlView> controls = game.Controls();
   for (const std::string& name : wanted) {
@@ -78,8 +78,9 @@ void ScoreAChain(Playtest& game, Mode mode) {
       "AdClose", "ServiceClose", "okButton", "lang_drop:", "ReWrite:false",
       "ResumeN", "ResumeT", "NormalModeStart", "TimeTrialModeStart", "NormalModeNewGame", "TimeModeNewGame",
       mode == Mode::Normal ? "NormalMode" : "TimeMode",
-      "AdsAlreadyLoadingClose", "AdsConfirmHide", "CloseTip", "NextTip:", "RefillButtonLayer", "PauseClick",
-      "Restart:true", "Resume", "Menu"};
+      "AdsAlreadyLoadingClose", "AdsConfirmHide",
+      "CloseTip", "NextTip:", "tip3Next", "tip3NextTime", "tip6Next", "tip6Close",
+      "RefillButtonLayer", "PauseClick", "Restart:true", "Resume", "Menu"};
   // clang-format on
   bool scored = false;
   for (int step = 0; step < 300; ++step) {
