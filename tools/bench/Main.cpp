@@ -107,11 +107,12 @@ void ReportGrowth(State& state, Player& player, int warmUp, const std::function<
   state.counters["peak_MiB"] = PeakMebibytes();
 }
 
-void TenThousandTurns(State& state) {
+// Without drawing, the bitmap cache stays empty and can't hide a leak.
+void TenThousandTurns(State& state, bool drawn) {
   Player player(5);
   player.StartGame();
   player.WaitForTurn();
-  ReportGrowth(state, player, 10, [&player] {
+  ReportGrowth(state, player, 10, [&player, drawn] {
     for (int turn = 0; turn < 100; ++turn) {
       while (!player.PlayTurn()) {
         player.Wait(3);
@@ -119,7 +120,7 @@ void TenThousandTurns(State& state) {
         player.StartGame();
         player.WaitForTurn();
       }
-      if (turn % 10 == 0) player->GetEngine().Draw();
+      if (drawn && turn % 10 == 0) player->GetEngine().Draw();
     }
   });
 }
@@ -138,7 +139,8 @@ BENCHMARK(LevelChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(TurnsInBattle)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(MenuToNewGame)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(MenuToResumedGame)->Iterations(9)->Unit(benchmark::kMillisecond);
-BENCHMARK(TenThousandTurns)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TenThousandTurns, drawn, true)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TenThousandTurns, undrawn, false)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(TwoHundredScreenLoads)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,13 +18,13 @@ class Renderer {
 
   // Returns the parts of the canvas that changed.
   std::vector<PixelRect> Render(GameObject& root, const Camera& camera);
-  // Only starts rasterising what Render would need.
-  void Prepare(GameObject& root, const Camera& camera);
   [[nodiscard]] const Bitmap& Canvas() const { return canvas; }
 
  private:
   static constexpr int cell = 32;
 
+  // Lists what is to be drawn, and asks for its bitmaps.
+  void Prepare(GameObject& root, const Camera& camera);
   void Collect(GameObject& object, DrawState state);
   void Mark(const PixelRect& area, std::uint64_t hash);
   std::vector<PixelRect> ChangedRuns();
