@@ -58,6 +58,8 @@ Routine zeroPlayer::KillTheBoss() {
   const Handle<Animator> bossFigure = boss->Object().Get<Animator>();
   ui->Tutorial->interactable = false;
   Run().bossMove = true;
+  // Before any wait: the new level is already stored, and the player may not stay for the rest.
+  if (beaten < bossAchievements.size()) PlayServicesGoogle::UnlockAchievement(bossAchievements[beaten]);
   co_await WaitFor(1.5s);
 
   Figure().SetTrigger("kill");
@@ -65,7 +67,6 @@ Routine zeroPlayer::KillTheBoss() {
   co_await PacedJump(Object(), ontoTheBoss, speed[0], 0.2F);
   bossFigure->SetTrigger("dead");
   co_await WaitFor(Seconds(timing[0]));
-  if (beaten < bossAchievements.size()) PlayServicesGoogle::UnlockAchievement(bossAchievements[beaten]);
 
   co_await RunTo(pick_up_weapon.at(beaten), "empy_run");
   bossFigure->SetTrigger("clear");

@@ -61,6 +61,8 @@ class Board final : public Component {
     return allDots.at(static_cast<std::size_t>(column * height + row));
   }
 
+  [[nodiscard]] bool InFinalLevel() const;
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -105,7 +107,6 @@ class Board final : public Component {
   // Refreshes whatever shows the value with that key.
   void Display(const std::string& key);
   void Store(std::string& counter, int value, const std::string& key);
-  [[nodiscard]] bool InFinalLevel() const;
 
   // Deals
   void Shuffle();

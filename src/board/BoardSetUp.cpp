@@ -90,7 +90,7 @@ void Board::SetUpResumedGame() {
   for (const auto& button : {ui->HintButton, ui->RefillButton, ui->DamageX2Button, ui->PlusTimeButton}) {
     button->interactable = true;
   }
-  ui->Tutorial->interactable = !pause->tutorialLayers->ActiveSelf();
+  ui->Tutorial->interactable = !pause->tutorialLayers->ActiveSelf() && !InFinalLevel();
   if (ReadCounter(turnx2) >= 1) ui->ShowDoubledTurns(true);
 
   if (Run().InTimeTrial()) {
@@ -102,10 +102,7 @@ void Board::SetUpResumedGame() {
       ToPlayerResources("turnTime");
     }
   }
-  if (InFinalLevel()) {
-    ui->DoubleScoreInsteadOfDamage(true);
-    pause->turorial_button->interactable = false;
-  }
+  if (InFinalLevel()) ui->DoubleScoreInsteadOfDamage(true);
   Display("turnx2");
 }
 

@@ -10,12 +10,7 @@
 namespace vuzevoz::Holds {
 namespace {
 
-bool GameIsStopped() {
-  const World& world = Platform().world;
-  const auto display = world.Find<ui>();
-  return display->PauseLayer->IsOpen() || display->NoMatchLayer->ActiveSelf() ||
-         display->EndGameLayer->ActiveSelf() || world.Find<Timer>()->NoTimeLayer->ActiveSelf();
-}
+bool GameIsStopped() { return Platform().world.Find<ui>()->PauseLayer->IsOpen() || GameIsStuckOrOver(); }
 
 bool InputIsHeld() {
   const auto display = Platform().world.Find<ui>();
@@ -24,6 +19,13 @@ bool InputIsHeld() {
 }
 
 }  // namespace
+
+bool GameIsStuckOrOver() {
+  const World& world = Platform().world;
+  const auto display = world.Find<ui>();
+  return display->NoMatchLayer->ActiveSelf() || display->EndGameLayer->ActiveSelf() ||
+         world.Find<Timer>()->NoTimeLayer->ActiveSelf();
+}
 
 void ReleaseInput() {
   if (!InputIsHeld()) Run().GameIsPaused = false;

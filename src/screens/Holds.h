@@ -4,6 +4,9 @@
 
 namespace vuzevoz::Holds {
 
+// Whether the no-move, end or time-out panel shows.
+bool GameIsStuckOrOver();
+
 // Clears the pause flag, which gates the pointer and the clock, unless any panel shows.
 void ReleaseInput();
 

@@ -24,6 +24,12 @@ void Pause::Update() {
   if (pauseMenuUI->ActiveSelf() && Platform().input.TakeKey(KeyCode::Escape)) Resume();
 }
 
+// The tips need a boss to point at, and a board that no panel covers.
+void Pause::LateUpdate() {
+  if (!pauseMenuUI->ActiveSelf()) return;
+  turorial_button->interactable = !tutorial->board->InFinalLevel() && !Holds::GameIsStuckOrOver();
+}
+
 // A paused application gets no more frames, and may be ended without notice.
 void Pause::OnApplicationPause(bool paused) {
   if (!paused) return;

@@ -31,6 +31,7 @@ class Pause final : public Component {
   void Quit();
 
   void Update() override;
+  void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
 
  private:

@@ -51,6 +51,8 @@ void Tutorial::CloseTip() {
 
 Routine Tutorial::ShowTip() {
   while (Run().TurnIsOn || Tips.at(0)->ActiveSelf()) co_await NextPhysicsStep();
+  // That turn may have beaten the last boss.
+  if (board->InFinalLevel()) co_return;
 
   // The tips can be started again while they show, from the pause menu or by the next boss.
   PutBackEverything();

@@ -40,9 +40,9 @@ TEST(Journey, EveryBossFallsAtItsThresholdAndPlayGoesOnAfterTheLast) {
       }
       damage = threshold;
       ASSERT_EQ(TestGame::Stored().level, level + 1);
-      EXPECT_EQ(Achievements(game).size(), level);
-      game.WaitUntil(Fighting);
+      EXPECT_EQ(Achievements(game).size(), level + 1);
       EXPECT_EQ(Achievements(game).value(bossAchievements[level], 0), 100);
+      game.WaitUntil(Fighting);
     }
 
     const int score = TestGame::Score();

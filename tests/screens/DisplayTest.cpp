@@ -63,9 +63,14 @@ TEST(Holds, NothingRestartsAGameThatIsStuckOrOver) {
 
     game->Away();
     game->Return();
-    game->Click("turorial_button");
-    FinishTutorial(game);
+    EXPECT_FALSE(game->CanClick("turorial_button"));
+    game->Click("Resume");
     expectStopped();
+    if (test.endings > 0) continue;
+
+    game->Click("RefillButtonLayer");
+    game->Key(KeyCode::Escape);
+    EXPECT_TRUE(game->CanClick("turorial_button"));
   }
 }
 

@@ -154,11 +154,40 @@ TEST(Tutorial, AResumedGameOpensOnTheBossTipUnlessNoBossIsLeft) {
   game.Resume({.level = 9, .damage = 400'000});
   EXPECT_FALSE(vuzevoz::Run().GameIsPaused);
   game->Click("Pause");
-  EXPECT_FALSE(game->CanClick("turorial_button"));
   game->Click("Menu");
 
   game.Resume({.mode = Mode::TimeTrial, .level = 8, .damage = 279'900});
   ReadAllTips(game, Mode::TimeTrial);
+}
+
+TEST(Tutorial, BothItsControlsAreLockedOnBothWaysIntoTheFinalLevel) {
+  TestGame game({.fps = 20});
+  const auto expectLocked = [&game] {
+    EXPECT_FALSE(game->CanClick("Tutorial"));
+    game->Click("Pause");
+    EXPECT_FALSE(game->CanClick("turorial_button"));
+  };
+  game.Resume({.level = 8, .damage = 399'899});
+  game.PlayTurn();
+  expectLocked();
+  game->Click("Resume");
+  game.WaitUntil([] { return !vuzevoz::Run().bossMove; });
+  expectLocked();
+  game->Click("Menu");
+  game.Resume();
+  expectLocked();
+}
+
+TEST(Tutorial, TipsThatWaitForATurnAreDroppedIfItBeatsTheLastBoss) {
+  TestGame game;
+  game.Resume({.level = 8, .damage = 399'870});
+  Drag(*game, game.ChainOf({{0, 4}, {1, 4}}));
+  game->Click("Tutorial");
+  game.PlayTurn(game.ChainOf({{0, 0}, {1, 0}}));
+  game->Wait(1);
+  ASSERT_EQ(TestGame::Stored().level, 9);
+  EXPECT_FALSE(game->CanClick("NextTip:2"));
+  EXPECT_FALSE(vuzevoz::Run().GameIsPaused);
 }
 
 TEST(Tutorial, TheDisplaysButtonReplaysItAfterTheRunningTurn) {
