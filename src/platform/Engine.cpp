@@ -137,7 +137,7 @@ void Engine::SetPaused(bool isPaused) {
   DeliverFocus();
   world.Broadcast([this](Component& component) { component.OnApplicationPause(paused); });
   if (!paused) return;
-  preferences.Save();
+  preferences.Save(true);
 
   // The last picture shows what the player will come back to.
   world.clock.deltaTime = 0;
@@ -151,7 +151,7 @@ void Engine::Shutdown() {
   world.Broadcast(&Component::OnApplicationQuit);
   constexpr int mostRounds = 16;
   for (int round = 0; round < mostRounds && !mailbox.Empty(); ++round) mailbox.Deliver();
-  preferences.Save();
+  preferences.Save(true);
 }
 
 }  // namespace vuzevoz

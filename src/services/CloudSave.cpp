@@ -10,6 +10,17 @@ namespace {
 using Status = SavedGameRequestStatus;
 
 constexpr const char* savedGameName = "Vuzevoz";
+// As many as the menu's label holds without shrinking.
+constexpr std::ptrdiff_t cloudLogLines = 4;
+
+// An empty or unusable copy is worth nothing.
+std::int64_t WorthOf(const std::string& cloudCopy) {
+  try {
+    return SumOfBestScores(ParseFullSave(ValidUtf8(cloudCopy), Run().FinalLevel()).record);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
 
 }  // namespace
 
@@ -26,6 +37,18 @@ void PlayServicesGoogle::DataToCloud(Status status, const SavedGameMetadata& met
   if (status != Status::Success) return;
   // In the middle of a turn the score is ahead of the board.
   if (!Run().TurnIsOn) CollectData();
+  Platform().gameServices->ReadSavedGame(
+      metadata, std::bind_front(&PlayServicesGoogle::CommitUnlessBehind, this, metadata));
+}
+
+// Best scores never fall, so a record with less of them comes from a device that has lost its save or never
+// had it.
+void PlayServicesGoogle::CommitUnlessBehind(const SavedGameMetadata& metadata, Status status,
+                                            const std::string& cloudCopy) {
+  if (status != Status::Success)
+    return Log::Warning("The cloud save was kept, since it could not be read: {}", StatusName(status));
+  if (WorthOf(cloudCopy) > SumOfBestScores(fullsave))
+    return Log::Warning("The cloud save was kept, since its best scores are higher than this device's");
   const std::string description = "Saved at " + LocalTimeText(Platform().calendar(), dateFormat);
   Platform().gameServices->CommitSavedGame(metadata, description, ToJson(fullsave), SaveToCloudStatus);
 }
@@ -47,9 +70,8 @@ void PlayServicesGoogle::LoadFromCloud() {
 void PlayServicesGoogle::DataFromCloud(Status status, const SavedGameMetadata& metadata) {
   Log::Info("DataFromCloud");
   if (status == Status::Success) {
-    Platform().gameServices->ReadSavedGame(metadata,
-                                           std::bind_front(&PlayServicesGoogle::ReadFromCloud, this));
-    return AddToCloudLog(fmt::format("\nDataFromCloud status:{}", StatusName(status)));
+    return Platform().gameServices->ReadSavedGame(metadata,
+                                                  std::bind_front(&PlayServicesGoogle::ReadFromCloud, this));
   }
   download = Download::Failed;
   if (status != Status::BadInputError)
@@ -65,6 +87,9 @@ void PlayServicesGoogle::ReadFromCloud(Status status, const std::string& data) {
     if (text.empty()) throw std::runtime_error("nothing has been saved there");
     const ParsedSave parsed = ParseFullSave(text, Run().FinalLevel());
     if (!parsed.hasBestScore) throw std::runtime_error("it holds no best score");
+    for (const std::string& line : parsed.damage) Log::Error("{}", line);
+    // The player has agreed to replace the local game. Left unread, its file would be kept aside.
+    if (!holdsRecord) ReadFromJson();
     WriteFile(parsed.record);
     fullsave = parsed.record;
   } catch (const std::exception& error) {
@@ -72,12 +97,16 @@ void PlayServicesGoogle::ReadFromCloud(Status status, const std::string& data) {
   }
   holdsRecord = true;
   download = Download::Succeeded;
+  AddToCloudLog(fmt::format("\nDataFromCloud status:{}", StatusName(status)));
   Log::Warning("saveData {}", text);
   Log::Error("succes ReadFromCloud");
 }
 
 void PlayServicesGoogle::AddToCloudLog(const std::string& line) {
-  if (mainMenu) mainMenu->DebugCloudLog->text += line;
+  if (!mainMenu) return;
+  std::string& text = mainMenu->DebugCloudLog->text;
+  text += line;
+  if (std::ranges::count(text, '\n') > cloudLogLines) text.erase(0, text.find('\n', 1));
 }
 
 Routine PlayServicesGoogle::LoadingCheck() {

@@ -1,9 +1,10 @@
 #include "services/FullSaves.h"
 
-#include <set>
+#include <fmt/core.h>
 
-#include "platform/core/Log.h"
-#include "platform/storage/Crypto.h"
+#include <set>
+#include <utility>
+
 #include "platform/storage/Json.h"
 #include "state/Counter.h"
 #include "state/Mode.h"
@@ -71,20 +72,22 @@ bool MendClock(FullSaves& record, const Misread& misread) {
   return usable;
 }
 
-void MendGame(FullSaves& record, Mode mode, const Misread& misread, int finalLevel) {
+// False if something was lost. A mode that was never played has no size either, but nothing to lose.
+bool MendGame(FullSaves& record, Mode mode, const Misread& misread, int finalLevel) {
   const ModeFields game = FieldsOf(record, mode);
-  const bool wasPlayed = !game.score.empty() && TryReadCounter(game.score) != 0;
-  bool usable = game.width >= smallestBoard && game.width <= largestBoard && game.height == game.width &&
-                game.level >= 0 && game.level <= finalLevel && !misread.contains(&game.level) &&
-                !misread.contains(&game.EndGame) && !misread.contains(&game.AdReward);
+  bool readable = true;
   for (std::string* counter : {&game.score, &game.turnx2, &game.hint, &game.refill, &game.damage}) {
-    if (!MendCounter(*counter, misread)) usable = false;
+    if (!MendCounter(*counter, misread)) readable = false;
   }
+  bool usable = readable && game.width >= smallestBoard && game.width <= largestBoard &&
+                game.height == game.width && game.level >= 0 && game.level <= finalLevel &&
+                !misread.contains(&game.level) && !misread.contains(&game.EndGame) &&
+                !misread.contains(&game.AdReward);
   if (mode == Mode::TimeTrial && !MendClock(record, misread)) usable = false;
-  if (usable) return;
+  if (usable) return true;
 
-  if (wasPlayed) Log::Error("The saved {} game is damaged and can't be resumed", ModeName(mode));
-  game.score = MakeCounter(0);
+  const bool wasPlayed = ReadCounter(std::exchange(game.score, MakeCounter(0))) != 0;
+  return readable && !wasPlayed;
 }
 
 }  // namespace
@@ -93,6 +96,10 @@ std::string ToJson(FullSaves record) {
   Json json;
   ForEachField(record, [&json](const char* key, const auto& field) { json[key] = field; });
   return JsonText(json);
+}
+
+std::int64_t SumOfBestScores(const FullSaves& record) {
+  return std::int64_t{ReadCounter(record.hiScoreN)} + ReadCounter(record.hiScoreT);
 }
 
 ParsedSave ParseFullSave(const std::string& json, int finalLevel) {
@@ -106,13 +113,19 @@ ParsedSave ParseFullSave(const std::string& json, int finalLevel) {
 
   for (const Mode mode : {Mode::Normal, Mode::TimeTrial}) {
     std::string& best = FieldsOf(parsed.record, mode).hiScore;
-    // Text that is not Base64 deciphers to 0, but is no best score.
-    const bool present = !best.empty() && FromBase64(best).has_value();
-    const bool usable = MendCounter(best, misread);
-    if (!usable) Log::Error("The saved best score of the {} mode is damaged", ModeName(mode));
-    if (present && usable) parsed.hasBestScore = true;
-    MendGame(parsed.record, mode, misread, finalLevel);
+    const bool present = !best.empty();
+    if (!MendCounter(best, misread)) {
+      parsed.damage.push_back(fmt::format("The saved best score of the {} mode is damaged", ModeName(mode)));
+    } else if (present) {
+      parsed.hasBestScore = true;
+    }
+    if (!MendGame(parsed.record, mode, misread, finalLevel))
+      parsed.damage.push_back(
+          fmt::format("The saved {} game is damaged and can't be resumed", ModeName(mode)));
   }
+  // A spoilt block of the cipher can fall within a key or a board string, and leave the JSON sound.
+  if (parsed.damage.empty() && (!parsed.hasBestScore || json.find("\uFFFD") != std::string::npos))
+    parsed.damage.emplace_back("Part of the save is missing or damaged");
   return parsed;
 }
 

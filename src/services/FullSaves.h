@@ -1,7 +1,9 @@
 // The saved state of both modes, and its JSON. The fields' order is that of the keys in the file.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vuzevoz {
 
@@ -27,11 +29,15 @@ struct FullSaves {
 };
 
 std::string ToJson(FullSaves record);
+// How far the player has come, by which two records are compared.
+std::int64_t SumOfBestScores(const FullSaves& record);
 
 struct ParsedSave {
   FullSaves record;
   // Whether either best score could be read.
   bool hasBestScore = false;
+  // A sentence for each thing that was wrong.
+  std::vector<std::string> damage;
 };
 
 // Throws unless the text is a JSON object. Whatever it holds, the record is safe to play from: every counter

@@ -40,13 +40,17 @@ void PlayServicesGoogle::CollectData() {
 
 void PlayServicesGoogle::WriteFile(const FullSaves& record) {
   FindPath();
-  Platform().files.Write(path, SaveSystem::Encrypt(ToJson(record)));
+  Platform().files.Store(path, SaveSystem::Encrypt(ToJson(record)));
   fileIsBehind = false;
 }
 
 void PlayServicesGoogle::SaveToJson() {
-  // The menu has nothing new to save, unless the game screen's last write failed.
-  if (OnMenu() && !fileIsBehind) return;
+  if (!OnMenu() || fileIsBehind) return WriteRecord();
+  // The menu has nothing new to save, but the file may have come to harm.
+  if (holdsRecord) ReadFile();
+}
+
+void PlayServicesGoogle::WriteRecord() {
   try {
     WriteFile(fullsave);
     Log::Warning("SaveToJson Done!!!");
@@ -56,21 +60,32 @@ void PlayServicesGoogle::SaveToJson() {
   }
 }
 
-void PlayServicesGoogle::ReadFromJson() {
+std::optional<FullSaves> PlayServicesGoogle::ReadFile() {
   FindPath();
-  if (fileIsBehind || !Files::Exists(path)) return;
-  try {
-    fullsave = ParseFullSave(SaveSystem::Decrypt(Files::Read(path)), Run().FinalLevel()).record;
-    holdsRecord = true;
-    Log::Warning("ReadFromJson Done!!!");
-  } catch (const std::exception& error) {
-    Files::KeepAside(path, error.what());
-  }
+  if (fileIsBehind) return {};
+  std::optional<FullSaves> record;
+  const auto found = Platform().files.Load(path, [&](const std::string& text) {
+    const ParsedSave parsed = ParseFullSave(SaveSystem::Decrypt(text), Run().FinalLevel());
+    // What can be saved from a damaged file is of use only if there is nothing better.
+    if (holdsRecord && !parsed.damage.empty()) throw std::runtime_error(parsed.damage.front());
+    for (const std::string& line : parsed.damage) Log::Error("{}", line);
+    record = parsed.record;
+  });
+  if (holdsRecord && found == Files::Found::Missing) Log::Error("{} has gone, and is written again", path);
+  if (holdsRecord && (found == Files::Found::Missing || found == Files::Found::Damaged)) WriteRecord();
+  return record;
+}
+
+void PlayServicesGoogle::ReadFromJson() {
+  const auto record = ReadFile();
+  if (!record) return;
+  fullsave = *record;
+  holdsRecord = true;
+  Log::Warning("ReadFromJson Done!!!");
 }
 
 void PlayServicesGoogle::LoadFromJson() {
-  FindPath();
-  if (fileIsBehind || (holdsRecord && Files::Exists(path))) {
+  if (holdsRecord) {
     CopyGames(fullsave, Run());
     Run().SetSecondsLeft(fullsave.time);
   } else {

@@ -1,5 +1,5 @@
-// The game's connection to the game services: sign-in, leaderboards and achievements. It also holds the full
-// save, which it keeps in a local file and in a cloud saved game.
+// Signs the player in and passes on scores and achievements. Saving lives here too: one record of both games,
+// with a copy on disk (LocalSave.cpp) and another in the cloud (CloudSave.cpp).
 #pragma once
 
 #include "platform/clients/GameServices.h"
@@ -53,15 +53,21 @@ class PlayServicesGoogle final : public LongLived<PlayServicesGoogle> {
   void SetButtonsUsable(bool usable);
   [[nodiscard]] bool OnMenu() const;
   void FindPath();
+  // A file that has been lost or damaged is written again, if this run holds a record.
+  std::optional<FullSaves> ReadFile();
   void WriteFile(const FullSaves& record);
+  // Writes `fullsave`, and logs how that went.
+  void WriteRecord();
 
   void DataToCloud(SavedGameRequestStatus status, const SavedGameMetadata& metadata);
+  void CommitUnlessBehind(const SavedGameMetadata& metadata, SavedGameRequestStatus status,
+                          const std::string& cloudCopy);
   static void SaveToCloudStatus(SavedGameRequestStatus status, const SavedGameMetadata& metadata);
   void DataFromCloud(SavedGameRequestStatus status, const SavedGameMetadata& metadata);
   void ReadFromCloud(SavedGameRequestStatus status, const std::string& data);
   void AddToCloudLog(const std::string& line);
 
-  // Whether `fullsave` has been read, collected or downloaded in this run, and so is worth uploading.
+  // Whether `fullsave` has been read, collected or downloaded in this run, and so is worth keeping.
   bool holdsRecord = false;
   // Whether the last write failed, which leaves `fullsave` newer than the file.
   bool fileIsBehind = false;

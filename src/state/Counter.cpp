@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/Text.h"
+#include "platform/storage/Crypto.h"
 #include "state/SaveSystem.h"
 
 namespace vuzevoz {
@@ -17,6 +18,8 @@ int ReadCounter(const std::string& counter) {
 }
 
 std::optional<int> TryReadCounter(const std::string& counter) {
+  // Text that is not Base64 deciphers to 0, but is no counter.
+  if (!FromBase64(counter)) return {};
   try {
     return ReadCounter(counter);
   } catch (const std::runtime_error&) {

@@ -9,6 +9,7 @@ namespace vuzevoz {
 std::string MakeCounter(int value);
 // Throws unless the counter deciphers to a 32-bit integer.
 int ReadCounter(const std::string& counter);
+// Nothing in that case, and for text that is not Base64.
 std::optional<int> TryReadCounter(const std::string& counter);
 
 // Stops at the limits of 32 bits.

@@ -20,41 +20,42 @@ void ForEachField(SettingsSaves& record, Visit visit) {
   visit("showtutorial", record.showtutorial);
 }
 
-std::optional<SettingsSaves> ReadSettings(const std::string& path) {
-  if (!Files::Exists(path)) return {};
-  try {
-    const Json json = ParseJsonObject(Files::Read(path));
-    SettingsSaves record;
-    ForEachField(record, [&json](const std::string& key, auto& field) {
-      if (!ReadField(json, key, field)) throw std::runtime_error(key + " has a value of the wrong kind");
-    });
-    for (float* volume : {&record.music_vol, &record.sfx_vol})
-      *volume = std::clamp(*volume, mutedVolume, fullVolume);
-    return record;
-  } catch (const std::exception& error) {
-    Files::KeepAside(path, error.what());
-    return {};
-  }
+SettingsSaves ParseSettings(const std::string& text) {
+  const Json json = ParseJsonObject(text);
+  SettingsSaves record;
+  ForEachField(record, [&json](const std::string& key, auto& field) {
+    if (!ReadField(json, key, field)) throw std::runtime_error(key + " has a value of the wrong kind");
+  });
+  for (float* volume : {&record.music_vol, &record.sfx_vol})
+    *volume = std::clamp(*volume, mutedVolume, fullVolume);
+  return record;
 }
+
+SettingsSaves Defaults() { return {.language = "en"}; }
 
 }  // namespace
 
 void SaveSystem::SettingsLoad() {
   path = Platform().files.Path(fileName);
-  const auto stored = ReadSettings(path);
-  settings = stored.value_or(SettingsSaves{.language = "en"});
+  settings = Defaults();
+  const auto found =
+      Platform().files.Load(path, [this](const std::string& text) { settings = ParseSettings(text); });
+  fileIsUnread = found == Files::Found::Unreadable;
   static_cast<SettingsSaves&>(*Settings::Instance) = settings;
   LanguageManager::Instance->ChangeLanguage(settings.language, true);
-  Log::Info("{}", stored ? "SettingsLoad" : "SettingsDefault");
+  Log::Info("{}", found == Files::Found::Loaded ? "SettingsLoad" : "SettingsDefault");
 }
 
 void SaveSystem::SettingsSave() {
   path = Platform().files.Path(fileName);
   settings = *Settings::Instance;
+  // The defaults are not worth a file that the next run may be able to read.
+  if (fileIsUnread && settings == Defaults()) return;
   Json json;
   ForEachField(settings, [&json](const char* key, const auto& field) { json[key] = field; });
   try {
-    Platform().files.Write(path, JsonText(json));
+    Platform().files.Store(path, JsonText(json));
+    fileIsUnread = false;
     Log::Info("SettingsSave");
   } catch (const std::exception& error) {
     Log::Error("The settings were not saved: {}", error.what());

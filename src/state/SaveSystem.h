@@ -26,6 +26,7 @@ class SaveSystem final : public LongLived<SaveSystem> {
 
   SettingsSaves settings;
   std::string path;
+  bool fileIsUnread = false;
 };
 
 }  // namespace vuzevoz

@@ -18,6 +18,8 @@ struct SettingsSaves {
   std::string language{};
   // True once the tutorial has been completed.
   bool showtutorial = false;
+
+  bool operator==(const SettingsSaves&) const = default;
 };
 
 class Settings final : public LongLived<Settings>, public SettingsSaves {

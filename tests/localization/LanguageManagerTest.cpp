@@ -122,5 +122,21 @@ TEST(Languages, DamagedPreferencesAreKeptAsideAndTheChoiceIsOfferedAgain) {
   EXPECT_EQ(game.folder.Read("Preferences.json.damaged"), "{");
 }
 
+TEST(Languages, PreferencesThatCannotBeOpenedAreTriedAgainBeforeTheyAreReplaced) {
+  for (const bool recovers : {true, false}) {
+    TestGame game;
+    const std::string stored = game.folder.Read("Preferences.json");
+    std::optional<BlockedFile> blocked(game.folder.path / "Preferences.json");
+    game->Frame();
+    EXPECT_THAT(game.TakeLog(LogLevel::Error), testing::Contains(StartsWith("Can't read")));
+    recovers ? blocked.reset() : game->Click("okButton");
+    game.Relaunch();
+    blocked.reset();
+    EXPECT_FALSE(game->CanClick("okButton"));
+    ASSERT_EQ(game.folder.Has("Preferences.json.damaged"), !recovers);
+    EXPECT_EQ(game.folder.Read(recovers ? "Preferences.json" : "Preferences.json.damaged"), stored);
+  }
+}
+
 }  // namespace
 }  // namespace vuzevoz

@@ -208,15 +208,20 @@ TEST(Saving, QuittingFromTheMenuTouchesNeitherTheFileNorTheCloud) {
 TEST(DamagedSave, AFileThatIsNoRecordIsKeptAsideAndThePanelOpensAsWithoutIt) {
   const std::string whole = SaveSystem::Encrypt(JsonText(BothGames()));
   TestGame game;
-  for (const std::string& bytes : {std::string(), std::string("not Base64!"), whole.substr(0, 100),
-                                   JsonText(BothGames()), SaveSystem::Encrypt("[1]")}) {
+  const std::vector<std::pair<std::string, std::string>> damage{{"", ""},
+                                                                {".2", "not Base64!"},
+                                                                {".3", whole.substr(0, 100)},
+                                                                {".4", JsonText(BothGames())},
+                                                                {".5", SaveSystem::Encrypt("[1]")}};
+  for (const auto& [number, bytes] : damage) {
     SCOPED_TRACE(bytes);
     game.folder.Write("FullSave.json", bytes);
     EXPECT_FALSE(OffersToResume(game, Mode::Normal));
-    EXPECT_THAT(game.TakeLog(LogLevel::Error), ElementsAre(HasSubstr("FullSave.json.damaged")));
-    EXPECT_EQ(game.folder.Read("FullSave.json.damaged"), bytes);
+    EXPECT_THAT(game.TakeLog(LogLevel::Error), ElementsAre(HasSubstr("FullSave.json.damaged" + number)));
     EXPECT_FALSE(game.folder.Has("FullSave.json"));
   }
+  for (const auto& [number, bytes] : damage)
+    EXPECT_EQ(game.folder.Read("FullSave.json.damaged" + number), bytes);
 
   // The cloud copy is now the only good one, so it must outlive this run.
   game.folder.Write(cloudFile, JsonText(BothGames()));
@@ -252,6 +257,9 @@ TEST(DamagedSave, AnUnusableValueCostsOnlyItsOwnModesGame) {
       {Mode::Normal, {{"levelN", -1}}},
       {Mode::Normal, {{"levelN", "two"}}},
       {Mode::Normal, {{"scoreN", word}}},
+      {Mode::Normal, {{"scoreN", "not Base64!"}}},
+      {Mode::Normal, {{"scoreN", 300}}},
+      {Mode::Normal, {{"hintN", "not Base64!"}}},
       {Mode::Normal, {{"hintN", 3}}},
       {Mode::Normal, {{"refillN", MakeCounter(-1)}}},
       {Mode::Normal, {{"damageN", SaveSystem::Encrypt("2147483648")}}},
@@ -261,9 +269,9 @@ TEST(DamagedSave, AnUnusableValueCostsOnlyItsOwnModesGame) {
       {Mode::TimeTrial, {{"playedTime", 1e30}}},
       {Mode::TimeTrial, {{"turnTime", "AAAA"}}},
   };
-  TestGame game;
   for (const auto& [mode, fault] : faults) {
     SCOPED_TRACE(JsonText(fault));
+    TestGame game;
     Json record = BothGames();
     record.update(fault);
     game.WriteSave(record);
@@ -285,15 +293,87 @@ TEST(DamagedSave, AnUnusableValueCostsOnlyItsOwnModesGame) {
 }
 
 TEST(DamagedSave, AnUnreadableBestScoreCostsNeitherGameNorTheOtherBestScore) {
-  Json record = BothGames();
-  record["hiScoreN"] = SaveSystem::Encrypt("many");
+  for (const std::string& garbled : {SaveSystem::Encrypt("many"), std::string("not Base64!")}) {
+    Json record = BothGames();
+    record["hiScoreN"] = garbled;
+    TestGame game;
+    game.WriteSave(record);
+    game.Resume();
+    game.PlayTurn();
+    EXPECT_EQ(ReadCounter(vuzevoz::Run().hiScoreN), TestGame::Score());
+    EXPECT_EQ(ReadCounter(vuzevoz::Run().hiScoreT), 8000);
+    EXPECT_THAT(game.TakeLog(LogLevel::Error), ElementsAre(HasSubstr("best score")));
+  }
+}
+
+TEST(DamagedSave, ARecordThatTheRunHoldsStaysInForceAndIsWrittenAgain) {
+  const auto garbled = [](const std::string& part, const std::string& into) {
+    std::string text = JsonText(BothGames());
+    return SaveSystem::Encrypt(text.replace(text.find(part), part.size(), into));
+  };
+  for (const std::string& remains : {std::string("none"), std::string("Zm9v"), SaveSystem::Encrypt("{}"),
+                                     garbled(MakeCounter(8000), "*"), garbled("hiScoreT", "\x9F\xC1")}) {
+    for (const bool opensPanel : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} {}", remains, opensPanel));
+      TestGame game;
+      game.WriteSave(BothGames());
+      game.Resume();
+      LeaveForMenu(game);
+      const Json held = game.ReadSave();
+      std::filesystem::remove(game.folder.path / "FullSave.json");
+      if (remains != "none") game.folder.Write("FullSave.json", remains);
+
+      if (opensPanel) {
+        game.Resume();
+        EXPECT_EQ(game.ReadSave(), held);
+      }
+      game->Quit();
+      for (const Json& saved : {game.ReadSave(), ParseJsonObject(game.folder.Read(cloudFile))}) {
+        for (const char* key : {"scoreN", "hiScoreN", "scoreT", "hiScoreT"})
+          EXPECT_EQ(saved[key], held[key]) << key;
+      }
+      EXPECT_THAT(game.TakeLog(LogLevel::Error), ElementsAre(HasSubstr("FullSave.json")));
+      EXPECT_TRUE(remains == "none" || game.folder.Read("FullSave.json.damaged") == remains);
+    }
+  }
+}
+
+TEST(BlockedSave, IsLeftAloneAndReadAtTheNextTryAndCostsNothingOnceItHasBeenRead) {
   TestGame game;
-  game.WriteSave(record);
+  game.WriteSave(BothGames());
+  for (const bool wasRead : {false, true}) {
+    {
+      const BlockedFile blocked(game.folder.path / "FullSave.json");
+      EXPECT_EQ(OffersToResume(game, Mode::Normal), wasRead);
+      EXPECT_THAT(game.TakeLog(LogLevel::Error), ElementsAre(HasSubstr("Can't read")));
+    }
+    EXPECT_TRUE(OffersToResume(game, Mode::Normal));
+  }
   game.Resume();
+  game->Quit();
+  EXPECT_EQ(CounterIn(game.ReadSave(), "hiScoreN"), 7000);
+  EXPECT_FALSE(game.folder.Has("FullSave.json.damaged"));
+}
+
+TEST(BlockedSave, ThatWasNeverReadIsKeptAsideByTheFirstWriteThatSucceeds) {
+  TestGame game;
+  game.WriteSave(BothGames());
+  const std::string unread = game.folder.Read("FullSave.json");
+  {
+    const BlockedFile blocked(game.folder.path / "FullSave.json");
+    game.NewGame();
+  }
   game.PlayTurn();
-  EXPECT_EQ(ReadCounter(vuzevoz::Run().hiScoreN), TestGame::Score());
-  EXPECT_EQ(ReadCounter(vuzevoz::Run().hiScoreT), 8000);
-  EXPECT_THAT(game.TakeLog(LogLevel::Error), ElementsAre(HasSubstr("best score")));
+  std::filesystem::create_directory(game.folder.path / "FullSave.json.tmp");
+  game->Click("Pause");
+  EXPECT_EQ(game.folder.Read("FullSave.json"), unread);
+
+  std::filesystem::remove(game.folder.path / "FullSave.json.tmp");
+  game->Away();
+  game->Quit();
+  EXPECT_EQ(CounterIn(game.ReadSave(), "scoreN"), TestGame::Score());
+  EXPECT_EQ(game.folder.Read("FullSave.json.damaged"), unread);
+  EXPECT_FALSE(game.folder.Has("FullSave.json.damaged.2"));
 }
 
 TEST(FailedWrite, ThePauseStillFreezesAndTheMenuKeepsTheNewerGameUntilItCanBeWritten) {
@@ -312,6 +392,7 @@ TEST(FailedWrite, ThePauseStillFreezesAndTheMenuKeepsTheNewerGameUntilItCanBeWri
     EXPECT_TRUE(game->BannerShows());
 
     game->Click("Menu");
+    game->Frame();
     EXPECT_EQ(CounterIn(ParseJsonObject(game.folder.Read(cloudFile)), "scoreN"), score);
     EXPECT_TRUE(OffersToResume(game, Mode::Normal));
     EXPECT_EQ(TestGame::Score(), score);

@@ -1,4 +1,5 @@
 #include "screens/MainMenu.h"
+#include "state/SaveSystem.h"
 #include "support/TestGame.h"
 
 namespace vuzevoz {
@@ -90,6 +91,75 @@ TEST(CloudSave, QuittingFromTheMenuUploadsOnlyARecordThatWasRead) {
   EXPECT_EQ(ReadCounter(ParseJsonObject(visitMenu(true)).at("scoreN")), 7);
 }
 
+TEST(CloudSave, TheBetterGameOutlastsALostFileAndThePoorerGamesAfterIt) {
+  for (const std::string& remains : {std::string("none"), std::string("Zm9v"), SaveSystem::Encrypt("{}")}) {
+    SCOPED_TRACE(remains);
+    TestGame game;
+    game.folder.Write(cloudCopy, Record({.score = 500, .best = 250'000}));
+    if (remains != "none") game.folder.Write("FullSave.json", remains);
+    for (const Mode mode : {Mode::Normal, Mode::TimeTrial}) {
+      game.NewGame(mode);
+      game.PlayTurn();
+      game->Click("Pause");
+      game->Wait(0.1);
+      EXPECT_THAT(game.TakeLog(LogLevel::Warning), Contains(HasSubstr("The cloud save was kept")));
+      game.Relaunch();
+    }
+    ASSERT_TRUE(Load(game));
+    game.Resume();
+    EXPECT_EQ(TestGame::Score(), 500);
+  }
+}
+
+TEST(CloudSave, OnlyAUsableCopyWhoseBestScoresAddUpToMoreIsKept) {
+  const auto bests = [](int normal, int timeTrial) {
+    return JsonText({{"hiScoreN", MakeCounter(normal)}, {"hiScoreT", MakeCounter(timeTrial)}});
+  };
+  const std::vector<std::pair<std::string, bool>> copies{
+      {bests(60, 41), true},
+      {bests(INT_MAX, INT_MAX), true},
+      {bests(0, 100), false},
+      {JsonText({{"hiScoreN", "*"}, {"hiScoreT", MakeCounter(101)}}), true},
+      {"", false},
+      {bests(900, 900).substr(0, 30), false}};
+  for (const auto& [copy, kept] : copies) {
+    SCOPED_TRACE(copy);
+    TestGame game;
+    game.folder.Write(cloudCopy, copy);
+    game.Resume({.best = 100});
+    game->Quit();
+    EXPECT_EQ(game.folder.Read(cloudCopy), kept ? copy : JsonText(game.ReadSave()));
+  }
+}
+
+TEST(CloudSave, ACopyThatCannotBeOpenedIsNotTakenForAnEmptyOne) {
+  TestGame game;
+  game.folder.Write(cloudCopy, "old");
+  game.Resume(SavedGame{});
+  {
+    const BlockedFile blocked(game.folder.path / cloudCopy);
+    game->Quit();
+  }
+  EXPECT_EQ(game.folder.Read(cloudCopy), "old");
+}
+
+TEST(CloudSave, ALoadKeepsAsideOnlyALocalFileThatItCannotRead) {
+  for (const bool readable : {true, false}) {
+    TestGame game;
+    game.WriteSave(SavedGame{.score = 42}.ToRecord());
+    game.folder.Write(cloudCopy, Record({.score = 500}));
+    std::optional<BlockedFile> blocked;
+    if (!readable) blocked.emplace(game.folder.path / "FullSave.json");
+    game->Frame();
+    game->Click("cloudLoad");
+    game->Click("ReWrite:true");
+    game->Wait(0.1);
+    blocked.reset();
+    EXPECT_EQ(ReadCounter(game.ReadSave().at("scoreN")), 500);
+    EXPECT_EQ(game.folder.Has("FullSave.json.damaged"), !readable);
+  }
+}
+
 TEST(CloudSave, BadDownloadIsAFailedLoadAndReplacesNothing) {
   TestGame game;
   game.WriteSave(SavedGame{.score = 42}.ToRecord());
@@ -108,6 +178,7 @@ TEST(CloudSave, BadDownloadIsAFailedLoadAndReplacesNothing) {
     EXPECT_THAT(game.TakeLog(LogLevel::Error), Contains(HasSubstr("The cloud save was not loaded")));
     EXPECT_EQ(game.folder.Read("FullSave.json"), local);
   }
+  EXPECT_EQ(game.Find<MainMenu>().DebugCloudLog->text, "");
   game.Resume();
   EXPECT_EQ(TestGame::Score(), 42);
 }
@@ -124,15 +195,15 @@ TEST(CloudSave, DownloadedGameThatMakesNoSenseKeepsItsBestScoreAndIsNotOffered) 
 TEST(CloudSave, FailedLoadIsShownForTwoSecondsAndCanBeTriedAgain) {
   for (const auto& [fault, note] :
        {std::pair{"cloud-open", "\nDataFromCloud InternalError status:InternalError"},
-        {"cloud-read", "\nDataFromCloud status:Success"},
-        {"file-write", "\nDataFromCloud status:Success"}}) {
+        {"cloud-read", ""},
+        {"file-write", ""}}) {
     SCOPED_TRACE(fault);
     TestGame game;
     game.WriteSave(SavedGame{.score = 42}.ToRecord());
     game.folder.Write(cloudCopy, Record({.score = 500}));
     game->Fail(fault, true);
     EXPECT_FALSE(Load(game));
-    EXPECT_THAT(game->Texts(), Contains(note));
+    EXPECT_EQ(game.Find<MainMenu>().DebugCloudLog->text, note);
     EXPECT_EQ(ReadCounter(game.ReadSave().at("scoreN")), 42);
     game->Wait(1.9);
     EXPECT_TRUE(game.Find<MainMenu>().Loading_failed->ActiveSelf());
@@ -156,7 +227,7 @@ TEST(CloudSave, DecliningTheQuestionLoadsNothing) {
 }
 
 TEST(CloudSave, FailedUploadKeepsTheOldCopyAndStillSavesLocally) {
-  for (const std::string fault : {"cloud-open", "cloud-commit"}) {
+  for (const std::string fault : {"cloud-open", "cloud-read", "cloud-commit"}) {
     SCOPED_TRACE(fault);
     TestGame game;
     game.folder.Write(cloudCopy, "old");
@@ -181,6 +252,7 @@ struct SlowServices final : GameServices {
   bool signedIn = true;
   SavedGameDone opened;
   DataRead read;
+  std::string committed;
 
   void Authenticate(std::function<void(SignInStatus)>) override {}
   bool IsAuthenticated() const override { return signedIn; }
@@ -191,8 +263,10 @@ struct SlowServices final : GameServices {
   void ShowAchievements() override {}
   void OpenSavedGame(const std::string&, SavedGameDone done) override { opened = done; }
   void ReadSavedGame(const SavedGameMetadata&, DataRead done) override { read = done; }
-  void CommitSavedGame(const SavedGameMetadata&, const std::string&, const std::string&,
-                       SavedGameDone) override {}
+  void CommitSavedGame(const SavedGameMetadata&, const std::string&, const std::string& bytes,
+                       SavedGameDone) override {
+    committed = bytes;
+  }
 };
 
 TEST(CloudSave, LoadingPanelCoversTheMenuForTenSecondsAndALateAnswerFindsNoMenu) {
@@ -213,7 +287,20 @@ TEST(CloudSave, LoadingPanelCoversTheMenuForTenSecondsAndALateAnswerFindsNoMenu)
   EXPECT_EQ(ReadCounter(game.ReadSave().at("scoreN")), 500);
 }
 
-TEST(CloudSave, MenuNotesWhyALoadDidNotBegin) {
+TEST(CloudSave, AnUploadThatOpensInTheMiddleOfATurnTakesTheGameAsItWasSaved) {
+  TestGame game;
+  SlowServices& services = SlowServices::Install(game);
+  game.Resume(SavedGame{});
+  game->Click("Pause");
+  game->Click("Resume");
+  Drag(*game, LongestChain(game->Tiles()));
+  ASSERT_TRUE(vuzevoz::Run().TurnIsOn);
+  services.opened(Status::Success, {});
+  services.read(Status::Success, "");
+  EXPECT_EQ(services.committed, JsonText(game.ReadSave()));
+}
+
+TEST(CloudSave, MenuNotesWhyALoadDidNotBeginAndKeepsItsLatestNotesLegible) {
   TestGame game;
   SlowServices& services = SlowServices::Install(game);
   const MainMenu& menu = game.Find<MainMenu>();
@@ -231,6 +318,17 @@ TEST(CloudSave, MenuNotesWhyALoadDidNotBegin) {
             "\nDataFromCloud TimeoutError status:TimeoutError"
             "\nDataFromCloud AuthenticationError status:AuthenticationError"
             "\nnot authenticated");
+
+  services.signedIn = true;
+  for (int tries = 0; tries < 12; ++tries) {
+    game->Wait(2.1);
+    StartLoad(game);
+    services.opened(tries < 11 ? Status::AuthenticationError : Status::TimeoutError, {});
+    game->Wait(1);
+  }
+  EXPECT_THAT(menu.DebugCloudLog->text,
+              testing::EndsWith("AuthenticationError\nDataFromCloud TimeoutError status:TimeoutError"));
+  EXPECT_EQ(menu.DebugCloudLog->Fit(game->GetEngine().rasterizer).fontSize, menu.DebugCloudLog->fontSize);
 }
 
 }  // namespace

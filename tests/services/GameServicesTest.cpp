@@ -160,10 +160,10 @@ TEST(GameServices, ScreenCoversTheMenuAndTakesTheBackKey) {
 }
 
 TEST(GameServices, DamagedFilesAreKeptAsideAndStartedAfresh) {
-  TestGame game;
   for (const std::string bytes :
        {"", "{\"a\":", "[]", R"({"a":"text"})", R"({"a":[1.5]})", R"({"a":null})"}) {
     SCOPED_TRACE(bytes);
+    TestGame game;
     for (const char* file : {leaderboardsFile, achievementsFile}) game.folder.Write(file, bytes);
     EXPECT_THAT(ShownScores(game), IsEmpty());
     PlayServicesGoogle::AddScoreToLeaderboard(GPGSIds::leaderboard_top_score__normal_mode, 12);
@@ -175,6 +175,46 @@ TEST(GameServices, DamagedFilesAreKeptAsideAndStartedAfresh) {
                                                            HasSubstr("achievements.json is damaged")));
     for (const std::string file : {leaderboardsFile, achievementsFile})
       EXPECT_EQ(game.folder.Read(file + ".damaged"), bytes);
+  }
+}
+
+TEST(GameServices, FilesThatCannotBeOpenedLoseNeitherOldResultsNorNewOnes) {
+  TestGame game;
+  const auto earn = [&game](int score, const char* achievement) {
+    game->Frame();
+    PlayServicesGoogle::AddScoreToLeaderboard(GPGSIds::leaderboard_top_score__normal_mode, score);
+    PlayServicesGoogle::UnlockAchievement(achievement);
+    game->Frame();
+  };
+  const auto expectBoth = [&game] {
+    EXPECT_THAT(ShownScores(game), ElementsAre("34", "12"));
+    EXPECT_THAT(ShownAsUnlocked(game), testing::SizeIs(2));
+  };
+  earn(12, GPGSIds::achievement_score_50k);
+  {
+    const BlockedFile scores(game.folder.path / leaderboardsFile),
+        progress(game.folder.path / achievementsFile);
+    earn(34, GPGSIds::achievement_score_100k);
+    expectBoth();
+    EXPECT_THAT(game.TakeLog(LogLevel::Error), Contains(HasSubstr("Can't read")));
+  }
+  game.Resume(SavedGame{});
+  game.Relaunch();
+  expectBoth();
+}
+
+TEST(GameServices, ABossAchievementOutlastsLeavingRightAfterTheLastBlow) {
+  for (const auto& wayOut :
+       std::vector<std::vector<const char*>>{{"Menu"}, {"RestartLayer", "Restart:true"}, {"Quit"}}) {
+    SCOPED_TRACE(wayOut.front());
+    TestGame game;
+    game.Resume({.level = 8, .damage = 399'899});
+    Drag(*game, LongestChain(game->Tiles()));
+    game->Click("Pause");
+    for (const char* control : wayOut) game->Click(control);
+    game.Kill();
+    const auto unlocked = ShownAsUnlocked(game);
+    EXPECT_THAT(unlocked, ElementsAre(LocalText("achievement_boss_8")));
   }
 }
 

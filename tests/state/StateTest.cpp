@@ -164,6 +164,23 @@ TEST(SettingsFile, ADamagedOneIsKeptAsideAndStartUpGoesOn) {
   }
 }
 
+TEST(SettingsFile, OneThatCannotBeOpenedIsLeftAloneUntilAChangeMustReplaceIt) {
+  for (const bool changes : {false, true}) {
+    TestGame game;
+    const std::string stored = game.folder.Read("Settings.json");
+    {
+      const BlockedFile blocked(game.folder.path / "Settings.json");
+      game->Click("Setting");
+      EXPECT_THAT(game.TakeLog(LogLevel::Error), ElementsAre(HasSubstr("Can't read")));
+    }
+    if (changes) game->Click("music_off");
+    game.Relaunch();
+    EXPECT_EQ(game.folder.Read(changes ? "Settings.json.damaged" : "Settings.json"), stored);
+    game->Frame();
+    EXPECT_EQ(Settings::Instance->music_off, changes);
+  }
+}
+
 TEST(SettingsFile, AFailedWriteIsLoggedAndNotReportedAsASave) {
   TestGame game;
   const std::string before = game.folder.Read("Settings.json");

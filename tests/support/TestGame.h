@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/storage/Json.h"
+#include "playtest/BlockedFile.h"
 #include "playtest/Bot.h"
 #include "state/PlayerResource.h"
 

@@ -47,8 +47,7 @@ Json OddValue(const Json& before, Dice& dice) {
   if (before.is_boolean()) return !before.get<bool>();
   if (before.is_number()) return dice.OneIn(2) ? Json(OddNumber(dice)) : anything[3 + dice.Below(13)];
   if (!before.is_string()) return dice.Pick(anything);
-  if (before == "0" || !TryReadCounter(before).has_value() || !FromBase64(before.get<std::string>()))
-    return MutateBytes(before, dice);
+  if (!TryReadCounter(before)) return MutateBytes(before, dice);
   const std::string number = std::to_string(OddNumber(dice));
   return SaveSystem::Encrypt(dice.OneIn(5) ? MutateBytes(number, dice) : number);
 }

@@ -10,8 +10,6 @@ namespace {
 
 using Status = SavedGameRequestStatus;
 
-constexpr std::string_view leaderboardsFile = "leaderboards.json";
-constexpr std::string_view achievementsFile = "achievements.json";
 constexpr std::size_t scoresKept = 3;
 constexpr double unlocked = 100;
 
@@ -28,26 +26,11 @@ void ReadEntry(const Json& entry, std::vector<std::int64_t>& scores) {
 }
 
 template <class Table>
-Table ReadTable(const std::string& path) {
-  if (!Files::Exists(path)) return {};
-  try {
-    Table table;
-    const Json json = ParseJsonObject(Files::Read(path));
-    for (const auto& [id, entry] : json.items()) ReadEntry(entry, table[id]);
-    return table;
-  } catch (const std::exception& error) {
-    Files::KeepAside(path, error.what());
-    return {};
-  }
-}
-
-template <class Table, class Change>
-void ChangeTable(const Files& folder, std::string_view file, Change change) {
-  const std::string path = folder.Path(file);
-  const Table before = ReadTable<Table>(path);
-  Table table = before;
-  change(table);
-  if (table != before) folder.Write(path, JsonText(table));
+Table ParseTable(const std::string& text) {
+  Table table;
+  const Json json = ParseJsonObject(text);
+  for (const auto& [id, entry] : json.items()) ReadEntry(entry, table[id]);
+  return table;
 }
 
 }  // namespace
@@ -67,7 +50,9 @@ void LocalGameServices::Authenticate(std::function<void(SignInStatus)> done) {
   });
 }
 
-Status LocalGameServices::Serve(bool fault, const std::function<void()>& work) const {
+Status LocalGameServices::ServeSavedGame(const std::string& name, bool fault,
+                                         const std::function<void()>& work) const {
+  if (!IsPlainName(name)) return Status::BadInputError;
   if (!signedIn) return Status::AuthenticationError;
   if (fault) return Status::InternalError;
   try {
@@ -79,14 +64,32 @@ Status LocalGameServices::Serve(bool fault, const std::function<void()>& work) c
   }
 }
 
-Status LocalGameServices::ServeSavedGame(const std::string& name, bool fault,
-                                         const std::function<void()>& work) const {
-  return IsPlainName(name) ? Serve(fault, work) : Status::BadInputError;
+template <class Table>
+bool LocalGameServices::Refresh(TableFile<Table>& file) {
+  const std::string path = folder.Path(file.name);
+  Table stored;
+  const auto take = [&stored](const std::string& text) { stored = ParseTable<Table>(text); };
+  if (folder.Load(path, take) == Files::Found::Unreadable) return false;
+
+  file.table = stored;
+  for (const auto& change : file.waiting) change(file.table);
+  try {
+    if (file.table != stored) folder.Store(path, JsonText(file.table));
+  } catch (const std::exception& error) {
+    Log::Error("Game services: {}", error.what());
+    return false;
+  }
+  file.waiting.clear();
+  return true;
 }
 
-void LocalGameServices::Report(std::function<void()> work, Reported done) {
-  mailbox.Post([this, work = std::move(work), done = std::move(done)] {
-    done(Serve(false, work) == Status::Success);
+template <class Table, class Change>
+void LocalGameServices::Report(TableFile<Table>& file, Change change, Reported done) {
+  mailbox.Post([this, &file, change, done = std::move(done)] {
+    if (!signedIn) return done(false);
+    change(file.table);
+    file.waiting.emplace_back(change);
+    done(Refresh(file));
   });
 }
 
@@ -97,40 +100,50 @@ void LocalGameServices::ReportScore(const std::string& leaderboard, std::int64_t
     std::ranges::sort(scores, std::greater{});
     scores.resize(std::min(scores.size(), scoresKept));
   };
-  Report([this, enter] { ChangeTable<LeaderboardScores>(folder, leaderboardsFile, enter); }, std::move(done));
+  Report(leaderboards, enter, std::move(done));
 }
 
-void LocalGameServices::ChangeProgress(const std::string& achievement,
-                                       const std::function<double(double)>& change) const {
-  ChangeTable<AchievementProgress>(folder, achievementsFile, [&](AchievementProgress& table) {
+void LocalGameServices::ChangeProgress(const std::string& achievement, std::function<double(double)> change,
+                                       Reported done) {
+  const auto advance = [achievement, change = std::move(change)](AchievementProgress& table) {
     double& progress = table[achievement];
     progress = std::clamp(change(progress), progress, unlocked);
-  });
+  };
+  Report(achievements, advance, std::move(done));
 }
 
 void LocalGameServices::ReportProgress(const std::string& achievement, double progress, Reported done) {
-  Report([=, this] { ChangeProgress(achievement, [progress](double) { return progress; }); },
-         std::move(done));
+  ChangeProgress(
+      achievement, [progress](double) { return progress; }, std::move(done));
 }
 
 // Here every incremental achievement has a hundred steps.
 void LocalGameServices::IncrementAchievement(const std::string& achievement, int steps, Reported done) {
-  Report([=, this] { ChangeProgress(achievement, [steps](double before) { return before + steps; }); },
-         std::move(done));
+  ChangeProgress(
+      achievement, [steps](double before) { return before + steps; }, std::move(done));
 }
 
 void LocalGameServices::ShowLeaderboards() {
-  Report([this] { screens.OpenLeaderboards(ReadTable<LeaderboardScores>(folder.Path(leaderboardsFile))); },
-         [](bool) {});
+  mailbox.Post([this] {
+    if (!signedIn) return;
+    Refresh(leaderboards);
+    screens.OpenLeaderboards(leaderboards.table);
+  });
 }
 
 void LocalGameServices::ShowAchievements() {
-  Report([this] { screens.OpenAchievements(ReadTable<AchievementProgress>(folder.Path(achievementsFile))); },
-         [](bool) {});
+  mailbox.Post([this] {
+    if (!signedIn) return;
+    Refresh(achievements);
+    screens.OpenAchievements(achievements.table);
+  });
 }
 
 void LocalGameServices::OpenSavedGame(const std::string& name, SavedGameDone done) {
   mailbox.Post([this, name, done = std::move(done)] {
+    // A save may be the last request of the run.
+    if (!leaderboards.waiting.empty()) Refresh(leaderboards);
+    if (!achievements.waiting.empty()) Refresh(achievements);
     done(ServeSavedGame(name, faults.cloudOpen, [this] { savedGames.Prepare(); }), {name});
   });
 }
@@ -139,7 +152,7 @@ void LocalGameServices::ReadSavedGame(const SavedGameMetadata& game, DataRead do
   mailbox.Post([this, game, done = std::move(done)] {
     std::string bytes;
     const Status status = ServeSavedGame(game.name, faults.cloudRead, [&] {
-      if (const std::string path = savedGames.Path(game.name); Files::Exists(path)) bytes = Files::Read(path);
+      bytes = Files::ReadIfThere(savedGames.Path(game.name)).value_or("");
     });
     done(status, bytes);
   });

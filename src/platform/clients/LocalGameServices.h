@@ -1,5 +1,5 @@
 // Game services for one local player, kept as files in a folder: leaderboards.json, achievements.json and
-// saved-games/NAME. Several copies of the game may share the folder, so nothing is cached.
+// saved-games/NAME. Several copies of the game may share the folder, so each request reads afresh.
 #pragma once
 
 #include "platform/clients/GameServices.h"
@@ -30,15 +30,28 @@ class LocalGameServices final : public GameServices {
                        const std::string& bytes, SavedGameDone done) override;
 
  private:
+  template <class Table>
+  struct TableFile {
+    const char* name;
+    // As it was last read, with the changes that are still waiting for the file.
+    Table table{};
+    std::vector<std::function<void(Table&)>> waiting{};
+  };
+
   // Does the work if the player is signed in and `fault` is off, and says how it went.
-  SavedGameRequestStatus Serve(bool fault, const std::function<void()>& work) const;
   SavedGameRequestStatus ServeSavedGame(const std::string& name, bool fault,
                                         const std::function<void()>& work) const;
-  void Report(std::function<void()> work, Reported done);
-  void ChangeProgress(const std::string& achievement, const std::function<double(double)>& change) const;
+  // Reads the file and writes the waiting changes into it. If either fails, they wait for the next time.
+  template <class Table>
+  bool Refresh(TableFile<Table>& file);
+  template <class Table, class Change>
+  void Report(TableFile<Table>& file, Change change, Reported done);
+  void ChangeProgress(const std::string& achievement, std::function<double(double)> change, Reported done);
 
   Files folder;
   Files savedGames;
+  TableFile<LeaderboardScores> leaderboards{"leaderboards.json"};
+  TableFile<AchievementProgress> achievements{"achievements.json"};
   Mailbox& mailbox;
   ClientScreens& screens;
   const ClientFaults& faults;

@@ -39,6 +39,15 @@ bool WriteToDisk(const Descriptor& file, std::string_view bytes) {
   return ::fsync(file.number) == 0;
 }
 
+bool KeepAside(const std::string& path, std::string_view why) {
+  std::string aside = path + ".damaged";
+  for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged.{}", path, number);
+  const int code = ::rename(path.c_str(), aside.c_str()) == 0 ? 0 : errno;
+  Log::Error("{} {} and {} kept as {}", path, why, code == 0 ? "is" : "could not be", aside);
+  errno = code;
+  return code == 0;
+}
+
 }  // namespace
 
 void Files::Prepare() const {
@@ -49,15 +58,26 @@ void Files::Prepare() const {
   if (error) throw std::system_error(error, "Can't use the folder " + folder.string());
 }
 
-bool Files::Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+bool Files::Exists(const std::string& path) {
+  // Even a link that leads nowhere takes up its name.
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
 
 std::string Files::Read(const std::string& path) {
+  auto bytes = ReadIfThere(path);
+  if (!bytes) Fail("Can't read " + path, ENOENT);
+  return std::move(*bytes);
+}
+
+std::optional<std::string> Files::ReadIfThere(const std::string& path) {
   // Not blocking, in case a pipe has been put in the file's place.
   const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  if (file.number < 0 && errno == ENOENT) return {};
   struct stat status {};
   if (file.number < 0 || ::fstat(file.number, &status) != 0) Fail("Can't read " + path);
   if (!S_ISREG(status.st_mode)) Fail("Can't read " + path, EINVAL);
-  if (status.st_size > largestFile) Fail("Can't read " + path, EFBIG);
+  if (status.st_size > largestFile) throw std::length_error(path + " is too large");
 
   std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
   for (std::size_t done = 0; done < bytes.size();) {
@@ -69,7 +89,7 @@ std::string Files::Read(const std::string& path) {
   return bytes;
 }
 
-void Files::Write(const std::string& path, std::string_view bytes) const {
+void Files::Replace(const std::string& path, std::string_view bytes, bool keepOld) const {
   if (failWrites) Fail("Can't write " + path, ENOSPC);
 
   // The folder's lock keeps two running games from sharing the temporary file.
@@ -79,7 +99,9 @@ void Files::Write(const std::string& path, std::string_view bytes) const {
 
   const std::string temporary = path + ".tmp";
   const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
-  if (!WriteToDisk(file, bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+  // The old file makes way only once the new one is on disk.
+  if (!WriteToDisk(file, bytes) || (keepOld && Exists(path) && !KeepAside(path, "was never read")) ||
+      ::rename(temporary.c_str(), path.c_str()) != 0) {
     const int code = errno;
     ::unlink(temporary.c_str());
     Fail("Can't write " + path, code);
@@ -88,13 +110,27 @@ void Files::Write(const std::string& path, std::string_view bytes) const {
   ::fsync(parent.number);
 }
 
-void Files::KeepAside(const std::string& path, std::string_view why) {
-  const std::string aside = path + ".damaged";
-  if (::rename(path.c_str(), aside.c_str()) == 0) {
-    Log::Error("{} is damaged ({}) and is kept as {}", path, why, aside);
-  } else {
-    Log::Error("{} is damaged ({}) and could not be kept as {}", path, why, aside);
+Files::Found Files::Load(const std::string& path, const std::function<void(const std::string&)>& take) {
+  try {
+    const auto bytes = ReadIfThere(path);
+    seen.erase(path);
+    if (!bytes) return Found::Missing;
+    take(*bytes);
+    seen.insert(path);
+    return Found::Loaded;
+  } catch (const std::system_error& error) {
+    // The system's refusal says nothing about the content.
+    Log::Error("{}", error.what());
+    return Found::Unreadable;
+  } catch (const std::exception& error) {
+    KeepAside(path, fmt::format("is damaged ({})", error.what()));
+    return Found::Damaged;
   }
+}
+
+void Files::Store(const std::string& path, std::string_view bytes) {
+  Replace(path, bytes, !seen.contains(path));
+  seen.insert(path);
 }
 
 }  // namespace vuzevoz

@@ -1,7 +1,11 @@
-// Whole files in one folder. Every operation that fails throws, and a write never leaves half a file.
+// Whole files in one folder. An operation that fails throws, except Load, and a write never leaves half a
+// file.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -9,6 +13,8 @@ namespace vuzevoz {
 
 class Files {
  public:
+  enum class Found { Loaded, Missing, Damaged, Unreadable };
+
   explicit Files(std::filesystem::path where) : folder(std::move(where)) {}
 
   // Makes every write fail, as a full disk would.
@@ -20,13 +26,25 @@ class Files {
 
   [[nodiscard]] static bool Exists(const std::string& path);
   [[nodiscard]] static std::string Read(const std::string& path);
+  // Nothing only if the file is certainly not there.
+  [[nodiscard]] static std::optional<std::string> ReadIfThere(const std::string& path);
   // Replaces the file atomically: a failed or interrupted write leaves the old one whole.
-  void Write(const std::string& path, std::string_view bytes) const;
-  // Logs why the file is of no use and renames it to PATH.damaged. Never throws.
-  static void KeepAside(const std::string& path, std::string_view why);
+  void Write(const std::string& path, std::string_view bytes) const { Replace(path, bytes, false); }
+
+  // These two are for the player's files, and destroy nothing unseen. What they keep aside is renamed to
+  // PATH.damaged, then PATH.damaged.2 and so on.
+
+  // Hands the bytes to `take`, and keeps the file aside if that throws. A file that can't be read stays where
+  // it is. Both are logged.
+  Found Load(const std::string& path, const std::function<void(const std::string&)>& take);
+  // Writes, but first keeps aside a file that has been neither loaded nor stored.
+  void Store(const std::string& path, std::string_view bytes);
 
  private:
+  void Replace(const std::string& path, std::string_view bytes, bool keepOld) const;
+
   std::filesystem::path folder;
+  std::set<std::string> seen;
 };
 
 }  // namespace vuzevoz

@@ -5,13 +5,15 @@
 
 namespace vuzevoz {
 
-Preferences::Preferences(const Files& dataFolder) : files(dataFolder), path(files.Path("Preferences.json")) {
-  if (!Files::Exists(path)) return;
-  try {
-    values = onDisk = ParseTextMap(Files::Read(path));
-  } catch (const std::exception& error) {
-    Files::KeepAside(path, error.what());
-  }
+Preferences::Preferences(Files& dataFolder) : files(dataFolder), path(files.Path("Preferences.json")) {
+  Load();
+}
+
+void Preferences::Load() {
+  const auto take = [this](const std::string& text) { onDisk = ParseTextMap(text); };
+  unread = files.Load(path, take) == Files::Found::Unreadable;
+  // What has been set meanwhile is newer, and stays.
+  values.insert(onDisk.begin(), onDisk.end());
 }
 
 std::string Preferences::Get(const std::string& key, const std::string& fallback) const {
@@ -19,11 +21,13 @@ std::string Preferences::Get(const std::string& key, const std::string& fallback
   return found != values.end() ? found->second : fallback;
 }
 
-void Preferences::Save() {
-  if (values == onDisk) return;
+void Preferences::Save(bool lastChance) {
+  if (unread) Load();
+  if (values == onDisk || (unread && !lastChance)) return;
   try {
-    files.Write(path, JsonText(values));
+    files.Store(path, JsonText(values));
     onDisk = values;
+    unread = false;
   } catch (const std::exception& error) {
     Log::Error("The preferences were not saved: {}", error.what());
   }

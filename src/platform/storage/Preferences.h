@@ -12,17 +12,21 @@ class Preferences {
  public:
   static constexpr std::string_view storeName = "Preferences";
 
-  explicit Preferences(const Files& dataFolder);
+  explicit Preferences(Files& dataFolder);
 
   [[nodiscard]] std::string Get(const std::string& key, const std::string& fallback) const;
   void Set(const std::string& key, const std::string& value) { values[key] = value; }
-  void Save();
+  // Waits for a file that can't be read, unless this may be the last chance to save.
+  void Save(bool lastChance = false);
 
  private:
-  const Files& files;
+  void Load();
+
+  Files& files;
   std::string path;
   std::map<std::string, std::string> values;
   std::map<std::string, std::string> onDisk;
+  bool unread = false;
 };
 
 }  // namespace vuzevoz
