@@ -4,6 +4,7 @@
 
 #include "board/Board.h"
 #include "board/Rules.h"
+#include "playtest/BlockedFile.h"
 #include "state/PlayerResource.h"
 #include "state/SaveSystem.h"
 #include "stress/Stress.h"
@@ -33,11 +34,12 @@ class Monkey {
     };
     static constexpr std::array actions{
         Action{"control", 2600, &Monkey::UseControl}, Action{"chain", 1800, &Monkey::DrawChain},
-        Action{"pointer", 2400, &Monkey::Flail},      Action{"wait", 2200, &Monkey::Wait},
+        Action{"pointer", 2400, &Monkey::Flail},      Action{"wait", 2160, &Monkey::Wait},
         Action{"back", 400, &Monkey::Back},           Action{"away", 200, &Monkey::Away},
         Action{"focus", 150, &Monkey::LoseFocus},     Action{"fault", 200, &Monkey::SwitchFault},
         Action{"relaunch", 20, &Monkey::Relaunch},    Action{"go on", 25, &Monkey::GoOn},
         Action{"resize", 4, &Monkey::Resize},         Action{"draw", 1, &Monkey::Draw},
+        Action{"harm", 40, &Monkey::HarmTheSave},
     };
     int roll = dice.Range(0, 10000);
     const auto* action =
@@ -56,8 +58,12 @@ class Monkey {
 
   void NewPlayer() {
     game.reset();
+    blocked.reset();
     std::filesystem::remove_all(folder);
     played = saved = {};
+    inCloud = 0;
+    remains.reset();
+    wasBlocked = false;
     positions.clear();
     if (!dice.OneIn(5)) {
       FullSaves save = RandomSave(dice);
@@ -73,6 +79,9 @@ class Monkey {
 
   void Launch() {
     game.reset();
+    holdsRecord = false;
+    if (dice.OneIn(3)) HarmTheSave();
+    if (SaveIsBlocked()) played = {};
     size = RandomSize();
     game.emplace(Playtest::Options{.dataFolder = folder,
                                    .seed = dice.Next(),
@@ -101,8 +110,8 @@ class Monkey {
     if (quits) game->Quit();
     Check();
     CheckFiles();
-    // Only a kill or a failed write may lose a best score, and only one that was never saved.
-    if (!quits || game->GetEngine().files.failWrites) played = saved;
+    // Only a kill or trouble with the disk may lose a best score, and only one that is not in the file.
+    if (!quits || game->GetEngine().files.failWrites || SaveIsBlocked()) played = saved;
     for (const Mode mode : modes) Require(saved[mode] >= played[mode], "quitting lost a best score");
     dice.OneIn(2) ? NewPlayer() : Launch();
   }
@@ -186,6 +195,29 @@ class Monkey {
   void Resize() { game->GetEngine().camera.SetWindowSize(size = RandomSize()); }
   void Draw() { game->GetEngine().Draw(); }
 
+  [[nodiscard]] bool SaveIsBlocked() const { return std::filesystem::is_symlink(folder / saveFile); }
+
+  // Loses, damages or blocks the local file, or ends a block.
+  void HarmTheSave() {
+    const std::filesystem::path file = folder / saveFile;
+    if (blocked) return blocked.reset();
+    if (!Files::Exists(file) || Files::Read(file) == remains) return;
+
+    const std::string how = dice.Pick({"lose", "cut", "empty", "block"});
+    Note("harm: " + how);
+    if (how == "lose") {
+      std::filesystem::remove(file);
+    } else if (how == "block") {
+      blocked.emplace(file);
+      wasBlocked = true;
+    } else {
+      remains = how == "cut" ? Files::Read(file).substr(0, dice.Below(500)) : SaveSystem::Encrypt("{}");
+      WriteFile(file, *remains);
+    }
+    saved = {};
+    if (!holdsRecord) played = {};
+  }
+
   void GoOn() {
     game->Up();
     DrainInput();
@@ -196,11 +228,18 @@ class Monkey {
   // Called from within the game, so it only takes notes.
   void Hear(LogLevel level, const std::string& text) {
     if (trace) fmt::print(stderr, "    {}\n", text);
-    if (level == LogLevel::Exception || text.find("damaged") != std::string::npos ||
-        text.starts_with("The saved board")) {
+    const auto says = [&text](const char* words) { return text.find(words) != std::string::npos; };
+    if (wasBlocked && says("FullSave.json was never read")) {
+      saved = {};
+    } else if (remains && (says("FullSave.json is damaged") || says("Part of the save"))) {
+      Note("damage noticed");
+    } else if (level == LogLevel::Exception || says("damaged") || text.starts_with("The saved board")) {
       complaint = text;
     }
+    if (says("best scores are higher")) Note("cloud copy kept");
     if (text.starts_with("SaveTo")) filesChanged = true;
+    if (text.starts_with("ReadFromJson") || text.starts_with("SaveToJson") || says("succes"))
+      holdsRecord = true;
     if (text == "succes ReadFromCloud") {
       Note("cloud load");
       played = saved = {};
@@ -224,6 +263,7 @@ class Monkey {
     Require(complaint.empty(), "the game logged: " + complaint);
     if (std::exchange(filesChanged, false)) CheckFiles();
     if (game->Screen() != "Main") return;
+    holdsRecord = true;
     for (const Mode mode : modes) {
       const int best = ReadCounter(FieldsOf(Run(), mode).hiScore);
       Require(best >= std::exchange(played[mode], best), "a best score fell");
@@ -231,10 +271,13 @@ class Monkey {
   }
 
   void CheckFiles() {
-    if (Files::Exists(folder / cloudFile)) CheckedSave(Files::Read(folder / cloudFile), "the cloud save");
-    FullSaves save = Files::Exists(folder / saveFile)
-                         ? CheckedSave(SaveSystem::Decrypt(Files::Read(folder / saveFile)), "the save")
-                         : ParseFullSave("{}", finalLevel).record;
+    const auto copy = Files::ReadIfThere(folder / cloudFile);
+    const std::int64_t sum = copy ? SumOfBestScores(CheckedSave(*copy, "the cloud save")) : 0;
+    Require(sum >= std::exchange(inCloud, sum), "the cloud copy's best scores fell");
+
+    const auto file = SaveIsBlocked() ? std::nullopt : Files::ReadIfThere(folder / saveFile);
+    FullSaves save = file && file != remains ? CheckedSave(SaveSystem::Decrypt(*file), "the save")
+                                             : ParseFullSave("{}", finalLevel).record;
     for (const Mode mode : modes) {
       const int best = ReadCounter(FieldsOf(save, mode).hiScore);
       Require(best >= std::exchange(saved[mode], best), "a saved best score fell");
@@ -242,8 +285,9 @@ class Monkey {
   }
 
   FullSaves CheckedSave(const std::string& json, const std::string& name) {
-    FullSaves save = ParseFullSave(json, finalLevel).record;
-    Require(complaint.empty(), name + " can't be read back: " + complaint);
+    ParsedSave parsed = ParseFullSave(json, finalLevel);
+    for (const std::string& damage : parsed.damage) Require(false, name + " can't be read back: " + damage);
+    FullSaves& save = parsed.record;
     for (const Mode mode : modes) {
       const ModeFields stored = FieldsOf(save, mode);
       const int score = ReadCounter(stored.score);
@@ -260,6 +304,13 @@ class Monkey {
   glm::ivec2 size{};
   // The best scores last seen in play, and in the file.
   std::map<Mode, int> played, saved;
+  std::int64_t inCloud = 0;
+  // Whether this run has both games in memory, so that harm to the file must cost nothing.
+  bool holdsRecord = false;
+  // What the last damage left in the file.
+  std::optional<std::string> remains;
+  std::optional<BlockedFile> blocked;
+  bool wasBlocked = false;
   // Each score that has stood over a full board, with that board.
   std::set<std::string> positions;
   std::string complaint;
