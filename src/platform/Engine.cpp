@@ -131,7 +131,10 @@ void Engine::DeliverFocus() {
 }
 
 void Engine::SetPaused(bool isPaused) {
-  if (std::exchange(paused, isPaused) == isPaused) return;
+  if (paused == isPaused) return;
+  // No frame may follow, and what the last one reported must not be lost.
+  if (isPaused) mailbox.Deliver();
+  paused = isPaused;
   input.Reset();
   if (mixer.output != nullptr) mixer.output->SetPaused(paused);
   DeliverFocus();
@@ -151,6 +154,7 @@ void Engine::Shutdown() {
   world.Broadcast(&Component::OnApplicationQuit);
   constexpr int mostRounds = 16;
   for (int round = 0; round < mostRounds && !mailbox.Empty(); ++round) mailbox.Deliver();
+  if (gameServices) gameServices->Shutdown();
   preferences.Save(true);
 }
 

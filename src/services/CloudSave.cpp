@@ -27,8 +27,9 @@ std::int64_t WorthOf(const std::string& cloudCopy) {
 void PlayServicesGoogle::SaveToCloud() {
   Log::Info("SaveToCloud");
   GameServices& client = *Platform().gameServices;
-  // Starting the game and quitting from the menu must not wipe the cloud copy with an empty record.
-  if (!client.IsAuthenticated() || !holdsRecord) return;
+  // Starting the game and quitting from the menu must not wipe the cloud copy with an empty or damaged
+  // record.
+  if (!client.IsAuthenticated() || held != Record::Whole) return;
   client.OpenSavedGame(savedGameName, std::bind_front(&PlayServicesGoogle::DataToCloud, this));
 }
 
@@ -89,13 +90,13 @@ void PlayServicesGoogle::ReadFromCloud(Status status, const std::string& data) {
     if (!parsed.hasBestScore) throw std::runtime_error("it holds no best score");
     for (const std::string& line : parsed.damage) Log::Error("{}", line);
     // The player has agreed to replace the local game. Left unread, its file would be kept aside.
-    if (!holdsRecord) ReadFromJson();
+    if (held == Record::None) ReadFromJson();
     WriteFile(parsed.record);
     fullsave = parsed.record;
   } catch (const std::exception& error) {
     return Log::Error("The cloud save was not loaded: {}", error.what());
   }
-  holdsRecord = true;
+  held = Record::Whole;
   download = Download::Succeeded;
   AddToCloudLog(fmt::format("\nDataFromCloud status:{}", StatusName(status)));
   Log::Warning("saveData {}", text);

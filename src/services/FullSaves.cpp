@@ -48,6 +48,9 @@ void ForEachField(FullSaves& r, Visit visit) {
   visit("SaveTime", r.SaveTime);
 }
 
+// What ValidUtf8 leaves of a spoilt block of the cipher.
+bool IsGarbled(const std::string& text) { return text.find("\uFFFD") != std::string::npos; }
+
 // The fields whose stored values were of the wrong kind.
 using Misread = std::set<const void*>;
 
@@ -110,6 +113,10 @@ ParsedSave ParseFullSave(const std::string& json, int finalLevel) {
     if (!ReadField(object, key, field)) misread.insert(&field);
   });
   parsed.record.GameIsPaused = false;
+  for (std::string* text :
+       {&parsed.record.loadedBoardN, &parsed.record.loadedBoardT, &parsed.record.SaveTime}) {
+    if (IsGarbled(*text)) text->clear();
+  }
 
   for (const Mode mode : {Mode::Normal, Mode::TimeTrial}) {
     std::string& best = FieldsOf(parsed.record, mode).hiScore;
@@ -124,7 +131,7 @@ ParsedSave ParseFullSave(const std::string& json, int finalLevel) {
           fmt::format("The saved {} game is damaged and can't be resumed", ModeName(mode)));
   }
   // A spoilt block of the cipher can fall within a key or a board string, and leave the JSON sound.
-  if (parsed.damage.empty() && (!parsed.hasBestScore || json.find("\uFFFD") != std::string::npos))
+  if (parsed.damage.empty() && (!parsed.hasBestScore || IsGarbled(json)))
     parsed.damage.emplace_back("Part of the save is missing or damaged");
   return parsed;
 }

@@ -35,7 +35,7 @@ void PlayServicesGoogle::CollectData() {
   CopyGames(Run(), fullsave);
   fullsave.time = static_cast<float>(Run().SecondsLeft());
   fullsave.SaveTime = UtcTimeText(Platform().calendar(), dateFormat);
-  holdsRecord = true;
+  held = Record::Whole;
 }
 
 void PlayServicesGoogle::WriteFile(const FullSaves& record) {
@@ -47,7 +47,7 @@ void PlayServicesGoogle::WriteFile(const FullSaves& record) {
 void PlayServicesGoogle::SaveToJson() {
   if (!OnMenu() || fileIsBehind) return WriteRecord();
   // The menu has nothing new to save, but the file may have come to harm.
-  if (holdsRecord) ReadFile();
+  if (held != Record::None) ReadFile();
 }
 
 void PlayServicesGoogle::WriteRecord() {
@@ -60,32 +60,33 @@ void PlayServicesGoogle::WriteRecord() {
   }
 }
 
-std::optional<FullSaves> PlayServicesGoogle::ReadFile() {
+std::optional<ParsedSave> PlayServicesGoogle::ReadFile() {
   FindPath();
   if (fileIsBehind) return {};
-  std::optional<FullSaves> record;
+  std::optional<ParsedSave> read;
   const auto found = Platform().files.Load(path, [&](const std::string& text) {
     const ParsedSave parsed = ParseFullSave(SaveSystem::Decrypt(text), Run().FinalLevel());
-    // What can be saved from a damaged file is of use only if there is nothing better.
-    if (holdsRecord && !parsed.damage.empty()) throw std::runtime_error(parsed.damage.front());
-    for (const std::string& line : parsed.damage) Log::Error("{}", line);
-    record = parsed.record;
+    // What is left of a damaged record is of use only if there is nothing better.
+    if (held == Record::Whole && !parsed.damage.empty()) throw std::runtime_error(parsed.damage.front());
+    read = parsed;
   });
-  if (holdsRecord && found == Files::Found::Missing) Log::Error("{} has gone, and is written again", path);
-  if (holdsRecord && (found == Files::Found::Missing || found == Files::Found::Damaged)) WriteRecord();
-  return record;
+  if (held == Record::None) return read;
+  if (found == Files::Found::Missing) Log::Error("{} has gone, and is written again", path);
+  if (found == Files::Found::Missing || found == Files::Found::Damaged) WriteRecord();
+  return read;
 }
 
 void PlayServicesGoogle::ReadFromJson() {
-  const auto record = ReadFile();
-  if (!record) return;
-  fullsave = *record;
-  holdsRecord = true;
+  const auto read = ReadFile();
+  if (!read) return;
+  for (const std::string& line : read->damage) Log::Error("{}", line);
+  fullsave = read->record;
+  held = read->damage.empty() ? Record::Whole : Record::Salvaged;
   Log::Warning("ReadFromJson Done!!!");
 }
 
 void PlayServicesGoogle::LoadFromJson() {
-  if (holdsRecord) {
+  if (held != Record::None) {
     CopyGames(fullsave, Run());
     Run().SetSecondsLeft(fullsave.time);
   } else {

@@ -48,13 +48,14 @@ class PlayServicesGoogle final : public LongLived<PlayServicesGoogle> {
 
  private:
   enum class Download { Pending, Succeeded, Failed };
+  enum class Record { None, Salvaged, Whole };
   static constexpr const char* dateFormat = "%m/%d/%Y %H:%M:%S";
 
   void SetButtonsUsable(bool usable);
   [[nodiscard]] bool OnMenu() const;
   void FindPath();
   // A file that has been lost or damaged is written again, if this run holds a record.
-  std::optional<FullSaves> ReadFile();
+  std::optional<ParsedSave> ReadFile();
   void WriteFile(const FullSaves& record);
   // Writes `fullsave`, and logs how that went.
   void WriteRecord();
@@ -67,8 +68,8 @@ class PlayServicesGoogle final : public LongLived<PlayServicesGoogle> {
   void ReadFromCloud(SavedGameRequestStatus status, const std::string& data);
   void AddToCloudLog(const std::string& line);
 
-  // Whether `fullsave` has been read, collected or downloaded in this run, and so is worth keeping.
-  bool holdsRecord = false;
+  // What this run has read, collected or downloaded into `fullsave`.
+  Record held = Record::None;
   // Whether the last write failed, which leaves `fullsave` newer than the file.
   bool fileIsBehind = false;
   Download download = Download::Pending;

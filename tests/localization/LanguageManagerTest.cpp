@@ -123,18 +123,20 @@ TEST(Languages, DamagedPreferencesAreKeptAsideAndTheChoiceIsOfferedAgain) {
 }
 
 TEST(Languages, PreferencesThatCannotBeOpenedAreTriedAgainBeforeTheyAreReplaced) {
-  for (const bool recovers : {true, false}) {
+  for (const auto& [chooses, recovers] : {std::pair(false, false), {true, true}, {true, false}}) {
     TestGame game;
     const std::string stored = game.folder.Read("Preferences.json");
     std::optional<BlockedFile> blocked(game.folder.path / "Preferences.json");
     game->Frame();
     EXPECT_THAT(game.TakeLog(LogLevel::Error), testing::Contains(StartsWith("Can't read")));
-    recovers ? blocked.reset() : game->Click("okButton");
+    if (chooses) game->Click("okButton");
+    if (recovers) blocked.reset();
     game.Relaunch();
     blocked.reset();
     EXPECT_FALSE(game->CanClick("okButton"));
-    ASSERT_EQ(game.folder.Has("Preferences.json.damaged"), !recovers);
-    EXPECT_EQ(game.folder.Read(recovers ? "Preferences.json" : "Preferences.json.damaged"), stored);
+    const bool replaced = chooses && !recovers;
+    ASSERT_EQ(game.folder.Has("Preferences.json.damaged"), replaced);
+    EXPECT_EQ(game.folder.Read(replaced ? "Preferences.json.damaged" : "Preferences.json"), stored);
   }
 }
 

@@ -338,6 +338,34 @@ TEST(DamagedSave, ARecordThatTheRunHoldsStaysInForceAndIsWrittenAgain) {
   }
 }
 
+TEST(DamagedSave, WhatIsSalvagedIsNotUploadedUnplayedAndIsSoundOnceSaved) {
+  std::string text = JsonText(BothGames());
+  text.at(text.find("loadedBoardT") + 20) = '\xC1';
+  TestGame game;
+  game.folder.Write("FullSave.json", SaveSystem::Encrypt(text));
+  game.folder.Write(cloudFile, JsonText(BothGames()));
+  EXPECT_TRUE(OffersToResume(game, Mode::Normal));
+  EXPECT_THAT(game.TakeLog(LogLevel::Error), ElementsAre(HasSubstr("damaged")));
+  game.Relaunch();
+  EXPECT_EQ(game.folder.Read(cloudFile), JsonText(BothGames()));
+
+  game.Resume();
+  LeaveForMenu(game);
+  game->log.clear();
+  EXPECT_TRUE(OffersToResume(game, Mode::Normal));
+  EXPECT_THAT(game.TakeLog(LogLevel::Error), IsEmpty());
+}
+
+TEST(BlockedSave, AFolderInItsPlaceStopsNoSave) {
+  TestGame game;
+  game.Resume(SavedGame{});
+  std::filesystem::remove(game.folder.path / "FullSave.json");
+  game.folder.Write("FullSave.json/in the way", "");
+  game->Quit();
+  EXPECT_EQ(CounterIn(game.ReadSave(), "scoreN"), 100);
+  EXPECT_TRUE(game.folder.Has("FullSave.json.damaged/in the way"));
+}
+
 TEST(BlockedSave, IsLeftAloneAndReadAtTheNextTryAndCostsNothingOnceItHasBeenRead) {
   TestGame game;
   game.WriteSave(BothGames());

@@ -199,18 +199,31 @@ TEST(GameServices, FilesThatCannotBeOpenedLoseNeitherOldResultsNorNewOnes) {
     EXPECT_THAT(game.TakeLog(LogLevel::Error), Contains(HasSubstr("Can't read")));
   }
   game.Resume(SavedGame{});
-  game.Relaunch();
+  game->Click("Pause");
+  game->Wait(0.1);
+  game.Kill();
   expectBoth();
+
+  // The end of a run can't wait for the file any longer.
+  game.Relaunch();
+  const std::string unread = game.folder.Read(achievementsFile);
+  {
+    const BlockedFile progress(game.folder.path / achievementsFile);
+    earn(56, GPGSIds::achievement_score_250k);
+    game.Relaunch();
+  }
+  EXPECT_THAT(game.folder.Read(achievementsFile), HasSubstr(GPGSIds::achievement_score_250k));
+  EXPECT_EQ(game.folder.Read("services/achievements.json.damaged"), unread);
 }
 
 TEST(GameServices, ABossAchievementOutlastsLeavingRightAfterTheLastBlow) {
   for (const auto& wayOut :
-       std::vector<std::vector<const char*>>{{"Menu"}, {"RestartLayer", "Restart:true"}, {"Quit"}}) {
-    SCOPED_TRACE(wayOut.front());
+       std::vector<std::vector<const char*>>{{"Menu"}, {"RestartLayer", "Restart:true"}, {"Quit"}, {}}) {
+    SCOPED_TRACE(testing::PrintToString(wayOut));
     TestGame game;
     game.Resume({.level = 8, .damage = 399'899});
     Drag(*game, LongestChain(game->Tiles()));
-    game->Click("Pause");
+    wayOut.empty() ? game->Away() : game->Click("Pause");
     for (const char* control : wayOut) game->Click(control);
     game.Kill();
     const auto unlocked = ShownAsUnlocked(game);

@@ -57,6 +57,9 @@ class GameServices {
   virtual void ReadSavedGame(const SavedGameMetadata& game, DataRead done) = 0;
   virtual void CommitSavedGame(const SavedGameMetadata& game, const std::string& description,
                                const std::string& bytes, SavedGameDone done) = 0;
+
+  // The application is ending, and whatever the client has put off can wait no longer.
+  virtual void Shutdown() {}
 };
 
 }  // namespace vuzevoz

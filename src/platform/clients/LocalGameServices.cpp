@@ -65,14 +65,16 @@ Status LocalGameServices::ServeSavedGame(const std::string& name, bool fault,
 }
 
 template <class Table>
-bool LocalGameServices::Refresh(TableFile<Table>& file) {
+bool LocalGameServices::Refresh(TableFile<Table>& file, bool lastChance) {
   const std::string path = folder.Path(file.name);
   Table stored;
   const auto take = [&stored](const std::string& text) { stored = ParseTable<Table>(text); };
-  if (folder.Load(path, take) == Files::Found::Unreadable) return false;
-
-  file.table = stored;
-  for (const auto& change : file.waiting) change(file.table);
+  if (folder.Load(path, take) != Files::Found::Unreadable) {
+    file.table = stored;
+    for (const auto& change : file.waiting) change(file.table);
+  } else if (!lastChance) {
+    return false;
+  }
   try {
     if (file.table != stored) folder.Store(path, JsonText(file.table));
   } catch (const std::exception& error) {
@@ -82,6 +84,13 @@ bool LocalGameServices::Refresh(TableFile<Table>& file) {
   file.waiting.clear();
   return true;
 }
+
+void LocalGameServices::WriteWaiting(bool lastChance) {
+  if (!leaderboards.waiting.empty()) Refresh(leaderboards, lastChance);
+  if (!achievements.waiting.empty()) Refresh(achievements, lastChance);
+}
+
+void LocalGameServices::Shutdown() { WriteWaiting(true); }
 
 template <class Table, class Change>
 void LocalGameServices::Report(TableFile<Table>& file, Change change, Reported done) {
@@ -141,9 +150,8 @@ void LocalGameServices::ShowAchievements() {
 
 void LocalGameServices::OpenSavedGame(const std::string& name, SavedGameDone done) {
   mailbox.Post([this, name, done = std::move(done)] {
-    // A save may be the last request of the run.
-    if (!leaderboards.waiting.empty()) Refresh(leaderboards);
-    if (!achievements.waiting.empty()) Refresh(achievements);
+    // The game may be killed before it makes another request.
+    WriteWaiting(false);
     done(ServeSavedGame(name, faults.cloudOpen, [this] { savedGames.Prepare(); }), {name});
   });
 }

@@ -28,6 +28,7 @@ class LocalGameServices final : public GameServices {
   void ReadSavedGame(const SavedGameMetadata& game, DataRead done) override;
   void CommitSavedGame(const SavedGameMetadata& game, const std::string& description,
                        const std::string& bytes, SavedGameDone done) override;
+  void Shutdown() override;
 
  private:
   template <class Table>
@@ -41,9 +42,11 @@ class LocalGameServices final : public GameServices {
   // Does the work if the player is signed in and `fault` is off, and says how it went.
   SavedGameRequestStatus ServeSavedGame(const std::string& name, bool fault,
                                         const std::function<void()>& work) const;
-  // Reads the file and writes the waiting changes into it. If either fails, they wait for the next time.
+  // Reads the file and writes the waiting changes into it. If either fails, they wait for the next time; at
+  // the last chance, a file that can't be read is replaced.
   template <class Table>
-  bool Refresh(TableFile<Table>& file);
+  bool Refresh(TableFile<Table>& file, bool lastChance = false);
+  void WriteWaiting(bool lastChance);
   template <class Table, class Change>
   void Report(TableFile<Table>& file, Change change, Reported done);
   void ChangeProgress(const std::string& achievement, std::function<double(double)> change, Reported done);

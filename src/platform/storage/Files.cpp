@@ -129,7 +129,8 @@ Files::Found Files::Load(const std::string& path, const std::function<void(const
 }
 
 void Files::Store(const std::string& path, std::string_view bytes) {
-  Replace(path, bytes, !seen.contains(path));
+  std::error_code ignored;
+  Replace(path, bytes, !seen.contains(path) || std::filesystem::is_directory(path, ignored));
   seen.insert(path);
 }
 

@@ -23,7 +23,8 @@ std::string Preferences::Get(const std::string& key, const std::string& fallback
 
 void Preferences::Save(bool lastChance) {
   if (unread) Load();
-  if (values == onDisk || (unread && !lastChance)) return;
+  if (unread && !lastChance) onDisk = values;
+  if (values == onDisk) return;
   try {
     files.Store(path, JsonText(values));
     onDisk = values;

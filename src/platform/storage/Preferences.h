@@ -16,7 +16,7 @@ class Preferences {
 
   [[nodiscard]] std::string Get(const std::string& key, const std::string& fallback) const;
   void Set(const std::string& key, const std::string& value) { values[key] = value; }
-  // Waits for a file that can't be read, unless this may be the last chance to save.
+  // A file that can't be read is replaced only at the last chance, and for what was set since the last save.
   void Save(bool lastChance = false);
 
  private:
