@@ -1,6 +1,6 @@
-// The grid of digit tiles and the running game's values. One class in several files: set-up, deal, chain,
-// score, refill, hint, end of game and helps. Every change of a stored value is mirrored into the run-wide
-// state at once, by ToPlayerResources.
+// The puzzle itself: its tiles, its rules and the numbers of the game in play. One class in several files:
+// set-up, deal, chain, score, refill, hint, end of game and helps. Saves are taken from PlayerResource, so
+// whatever changes a saved field must call ToPlayerResources.
 #pragma once
 
 #include <array>
@@ -48,7 +48,7 @@ class Board final : public Component {
   // Entry k makes the digit k + 1.
   std::vector<Template> dots;
 
-  // These three run column by column from the left, each column from the bottom.
+  // Flat grids, indexed as in At. Cell (0, 0) is the bottom left one.
   std::vector<int> numbers;
   std::vector<Tile> allDots;
   std::vector<int> TagForRandomRefill;
@@ -79,7 +79,7 @@ class Board final : public Component {
   // Shows or clears the hint.
   void Draw(bool draw);
 
-  // A counted re-deal, from the no-move panel (`layer`) or from the display.
+  // Spends a re-deal. `layer` says that the click came from the no-move panel.
   void Refill(bool layer);
 
   // For each rewarded help: the request, the reward, and the end without one.

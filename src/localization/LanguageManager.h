@@ -1,4 +1,4 @@
-// Holds the text table of the chosen language, offers the choice on the first run and fills the menu's list.
+// Every text that the player reads comes from here, and both ways of picking a language lead here.
 // It stores the choice in the settings, which it knows only by name, or failing that in the preferences.
 #pragma once
 

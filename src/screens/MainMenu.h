@@ -11,7 +11,7 @@ class MainMenu final : public Component {
   Handle<GameObject> ResumeN, ResumeT;
   Handle<Button> leaderBoard, achievement, cloudLoad;
   Handle<GameObject> MainLayer, SettingsLayer, TimeLayer, NormalLayer;
-  // The questions whether a new game may replace the one in progress.
+  // Each asks before an unfinished game is thrown away.
   Handle<GameObject> NormalLayerNewGame, TimeLayerNewGame;
   Handle<Slider> size_dropN, size_dropT;
   Handle<GameObject> ExitLabel, QuestionCloudGame;

@@ -1,5 +1,5 @@
-// The two settings panels: a volume slider and a mute toggle for the music, and the same for the effects.
-// Changes reach the mixer at once, and the settings file when the panel closes.
+// The sound controls that the menu and the pause menu share. The player hears each change as it is made, but
+// nothing is stored until the panel is left.
 #pragma once
 
 #include "platform/sound/AudioSource.h"

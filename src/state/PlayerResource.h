@@ -46,7 +46,7 @@ class PlayerResource final : public LongLived<PlayerResource> {
   // float that large can't take a frame's few milliseconds.
   double time = 0;
   double playedTime = 0;
-  // Chains still to score before extra time can be granted again.
+  // The extra-time button's recharge: each chain takes one off, and at 0 the button is ready.
   std::string turnTime = zero;
   std::string turnx2T = zero, scoreT = zero, hiScoreT = zero, hintT = zero, refillT = zero;
   int heightT = 0, widthT = 0;
