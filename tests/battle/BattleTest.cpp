@@ -107,6 +107,17 @@ TEST(Hero, ThrowInTheFinalLevelFliesTenUnitsAndFadesOut) {
   EXPECT_FALSE(thrown);
 }
 
+TEST(Hero, ThrowsTheWeaponOfHisLevel) {
+  for (const int level : {0, 4, 9}) {
+    TestGame game;
+    ResumeAt(game, level);
+    Strike(game);
+    const auto thrown = ChildOf(game.Find<zeroPlayer>(), "weapon_temp");
+    EXPECT_EQ(thrown->Get<Animator>()->Controller().rig,
+              game->GetEngine().art.LoadRig(fmt::format("weapons/hero-{}", level)));
+  }
+}
+
 TEST(Hero, DamageIsTintedByHowLongTheChainIsForItsBoard) {
   const std::map<char, Color> tints{
       {'y', Color::Bytes(253, 216, 75)}, {'o', Color::Bytes(255, 112, 67)}, {'r', Color::Bytes(239, 83, 80)}};

@@ -1,4 +1,5 @@
 #include "localization/LanguageManager.h"
+#include "screens/ui.h"
 #include "support/TestGame.h"
 
 namespace vuzevoz {
@@ -30,6 +31,7 @@ class EveryLanguage : public testing::TestWithParam<std::string> {
       SCOPED_TRACE(name);
       game->Click(name);
       game->Wait(0.1);
+      CheckKeys();
       CheckLabels();
       CheckControls();
     }
@@ -40,7 +42,8 @@ class EveryLanguage : public testing::TestWithParam<std::string> {
     std::vector<std::pair<const Label*, Box>> placed;
     for (Label* label : engine.world.Root().AllShown<Label>()) {
       SCOPED_TRACE(label->text);
-      EXPECT_FALSE(table.contains(label->text));
+      // A key that the table lacks is shown as it is, and only keys have underscores.
+      EXPECT_THAT(label->text, testing::Not(testing::HasSubstr("_")));
       const Label::Layout& layout = label->Fit(engine.rasterizer);
       EXPECT_GE(layout.fontSize, 0.75F * label->fontSize);
       for (const Label::Line& line : layout.lines) {
@@ -93,9 +96,8 @@ TEST_P(EveryLanguage, FitsOnEveryPanel) {
                      .ToRecord());
   CheckKeys();
   CheckLabels();
-  ClickThrough({"okButton", "leaderBoard", "ServiceClose", "achievement"});
-  CheckKeys();
-  ClickThrough({"ServiceClose", "Setting", "lang_drop", "CloseList", "Menu", "cloudLoad", "ReWrite:true"});
+  ClickThrough({"okButton", "leaderBoard", "ServiceClose", "achievement", "ServiceClose"});
+  ClickThrough({"Setting", "lang_drop", "CloseList", "Menu", "cloudLoad", "ReWrite:true"});
   game->Wait(1);
   game->Key(KeyCode::Escape);
   ClickThrough({"NormalMode", "Menu", "TimeMode", "TimeModeNewGame", "TimeModeNewGameNO", "ResumeT"});
@@ -105,8 +107,8 @@ TEST_P(EveryLanguage, FitsOnEveryPanel) {
   // The press on the pause button finds that no move is left.
   ClickThrough({"Pause", "Setting", "Menu", "RestartLayer", "Restart:false", "Resume", "AdRefillButtonLayer",
                 "AdsStart"});
-  CheckKeys();
   game->Wait(5);
+  CheckLabels();
   ClickThrough({"AdCollect", "AdHintButton", "AdsConfirmHide", "PlusTimeButton", "AdsConfirmHide",
                 "DamageX2Button", "AdsStart"});
   game->Wait(5);
@@ -114,9 +116,53 @@ TEST_P(EveryLanguage, FitsOnEveryPanel) {
   game.WaitUntil([] { return vuzevoz::Run().EndGameT; });
   game->Frame();
   CheckLabels();
+
+  game->Click("Menu");
+  game.Resume({.level = 9, .damage = 400'000});
+  ClickThrough({"ScoreX2Button", "AdsStart"});
+  game->Wait(5);
+  ClickThrough({"AdCollect"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Look, EveryLanguage, testing::Values("en", "uk", "ru"));
+
+TEST(Look, FootlightsAndTheBackdropsLampsEachBrightenThePicture) {
+  TestGame game({.size = {135, 240}});
+  game.Resume(SavedGame{});
+  game->Wait(3);
+  Engine& engine = game->GetEngine();
+  const auto brightness = [&engine] {
+    engine.Draw();
+    double sum = 0;
+    for (const Pixel pixel : engine.renderer.Canvas().pixels) sum += pixel >> 16 & 0xFF;
+    return sum;
+  };
+  const double lit = brightness();
+  for (const auto& light : game.Find<ui>().Lights) light->intensity = 0;
+  const double withoutFootlights = brightness();
+  for (Light2D* light : engine.world.Root().AllShown<Light2D>()) light->intensity = 0;
+  EXPECT_GT(lit, 1.005 * withoutFootlights);
+  EXPECT_GT(withoutFootlights, 1.005 * brightness());
+}
+
+TEST(Look, AWindowMadeNarrowerLosesSideSceneryBeforeAnythingShrinks) {
+  TestGame game({.size = {1920, 1080}});
+  game.Resume(SavedGame{});
+  Camera& camera = game->GetEngine().camera;
+  const auto boardWidth = [&game] { return game.Tile(4, 0).at.x - game.Tile(0, 0).at.x; };
+  const float whole = boardWidth();
+  for (const auto& [width, share] : {std::pair(900, 1.0F), {540, 1.0F}, {270, 0.5F}}) {
+    SCOPED_TRACE(width);
+    camera.SetWindowSize({width, 1080});
+    EXPECT_NEAR(boardWidth(), share * whole, 0.5);
+    EXPECT_EQ(camera.Viewport().left, 0);
+    EXPECT_EQ(camera.Viewport().right, width);
+    EXPECT_NEAR(game.Tile(2, 2).at.x, width / 2, 0.5);
+    const int score = TestGame::Score();
+    game.PlayTurn();
+    EXPECT_GT(TestGame::Score(), score);
+  }
+}
 
 TEST(Assets, EveryPictureAndSoundCanBeUsedAndAllAreSmall) {
   // Opening both screens loads all that they name, and throws at the first thing missing.

@@ -1,5 +1,5 @@
-// The orthographic view. Its shape is chosen when a screen opens and kept while that screen lasts; a window
-// of another shape gets bars.
+// The orthographic view. Its shape is chosen when a screen opens and kept while that screen lasts. A window
+// made wider gets bars; one made narrower first loses the view's sides.
 #pragma once
 
 #include "platform/graphics/Affine.h"
@@ -13,18 +13,20 @@ class Camera {
   void Frame(Vec2 lookAt, Vec2 least, Vec2 most) {
     const Vec2 fit = Vec2(window) / least;
     view = {lookAt, glm::min(Vec2(window) / std::min(fit.x, fit.y), most)};
+    leastWidth = least.x;
   }
   void SetWindowSize(glm::ivec2 pixels) { window = glm::max(pixels, 1); }
 
   [[nodiscard]] glm::ivec2 WindowSize() const { return window; }
   [[nodiscard]] const Box& View() const { return view; }
   [[nodiscard]] float PixelsPerUnit() const {
-    const Vec2 fit = Vec2(window) / view.size;
+    const Vec2 fit = Vec2(window) / Vec2(leastWidth, view.size.y);
     return std::min(fit.x, fit.y);
   }
   // The part of the window between the bars.
   [[nodiscard]] PixelRect Viewport() const {
-    const glm::ivec2 bar = glm::ceil((Vec2(window) - view.size * PixelsPerUnit()) / 2.0F - 0.01F);
+    const glm::ivec2 bar =
+        glm::max(glm::ceil((Vec2(window) - view.size * PixelsPerUnit()) / 2.0F - 0.01F), 0.0F);
     return {bar.x, bar.y, window.x - bar.x, window.y - bar.y};
   }
 
@@ -41,6 +43,7 @@ class Camera {
  private:
   glm::ivec2 window{1, 1};
   Box view{{0, 0}, {1, 1}};
+  float leastWidth = 1;
 };
 
 }  // namespace vuzevoz
