@@ -33,6 +33,7 @@ test_packages=(
   "jq                  jq"
   "xvfb                Xvfb"
   "xdotool             xdotool"
+  "x11-utils           xev"
 )
 
 say() { echo "==> $*" >&2; }

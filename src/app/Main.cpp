@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <future>
 #include <random>
 
 #include "BuildSettings.h"
@@ -10,6 +9,8 @@
 #include "platform/core/Heap.h"
 #include "platform/sdl/SdlRasterizer.h"
 #include "platform/sdl/Window.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/storage/FolderLock.h"
 
 namespace vuzevoz {
 namespace {
@@ -47,8 +48,9 @@ std::unique_ptr<SoundOutput> OpenSoundQuietly() {
   return sound;
 }
 
-void AttachSound(Engine& engine, SoundOutput* sound) {
-  engine.mixer.output = sound;
+void AttachSound(Engine& engine, SoundOutput& sound) {
+  engine.mixer.output = &sound;
+  sound.SetPaused(engine.IsPaused());
   for (AudioSource* source : engine.world.Root().AllShown<AudioSource>()) {
     if (source->IsPlaying()) source->Play();
   }
@@ -61,11 +63,10 @@ void Play(const Options& options) {
   const std::filesystem::path assets = FindAssets();
   const std::string dataFolder = options.dataFolder.empty() ? UserDataFolder(title) : options.dataFolder;
   Files(dataFolder).Prepare();
+  const FolderLock lock(dataFolder);
 
   Window window(title, size, options.fullscreen);
-  // The sound device is slow to open, and the first picture doesn't wait for it.
-  auto openingSound = std::async(std::launch::async, OpenSoundQuietly);
-  std::unique_ptr<SoundOutput> sound;
+  SoundDevice sound(OpenSoundQuietly);
   SdlRasterizer rasterizer(FontPath(assets));
 
   const auto calendar = [] { return std::time(nullptr); };
@@ -75,9 +76,9 @@ void Play(const Options& options) {
   window.Present(game.engine);
 
   window.SetIcon(rasterizer.Rasterize(*game.engine.art.LoadPicture("ui/icon"), 48));
-  sound = openingSound.get();
-  AttachSound(game.engine, sound.get());
-  window.Run(game.engine);
+  window.Run(game.engine, [&] {
+    if (game.engine.mixer.output == nullptr && sound.IsOpen()) AttachSound(game.engine, sound);
+  });
 }
 
 }  // namespace
@@ -98,11 +99,12 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("vuzevoz ") + vuzevoz::BuildSettings::version);
     app.parse(argc, argv);
     vuzevoz::Play(options);
-    return 0;
+    // The exit handlers of the sound library would wait for a device that hangs.
+    std::_Exit(0);
   } catch (const CLI::Success& request) {
     return app.exit(request);
   } catch (const std::exception& error) {
-    std::cerr << "vuzevoz: " << error.what() << '\n';
-    return 1;
+    dprintf(vuzevoz::console, "vuzevoz: %s\n", error.what());
+    std::_Exit(1);
   }
 }

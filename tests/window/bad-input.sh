@@ -3,15 +3,6 @@
 # shellcheck source=tests/window/window.sh
 source "$(dirname "$0")/window.sh"
 
-expect_refusal() {
-  local words=$1 status=0
-  shift
-  timeout 120 "$@" &>"$log" || status=$?
-  ((status > 0 && status < 124)) || fail "$* exited with $status"
-  expect_equal "the number of lines from $*" "$(wc -l <"$log")" 1
-  grep -q "^vuzevoz: .*$words" "$log" || fail "$* did not speak of '$words'"
-}
-
 expect_refusal "no display" "$build/vuzevoz"
 
 start_display

@@ -78,6 +78,7 @@ start_display
 
 echo "The first run asks for a language, and the back key quits"
 start
+wait_until shows_a_picture
 expect_log "Changing language to: uk" click language:uk
 xdotool key Escape Escape
 expect_end
@@ -107,7 +108,7 @@ expect_end
 score=$(saved_score) board=$(saved loadedBoardN)
 ((score > 0)) || fail "no chain scored"
 
-for signal in INT TERM; do
+for signal in INT TERM HUP; do
   echo "The game resumes as it was left, and SIG$signal quits with a save"
   start
   expect_log "LoadFromJson Done" click NormalMode

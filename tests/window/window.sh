@@ -16,7 +16,10 @@ unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
 export ALSOFT_DRIVERS=none XDG_DATA_HOME=$work/home
 
 clean_up() {
-  [[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true
+  local job
+  for job in $(jobs -p); do
+    [[ $job == "$display_server" ]] || kill -KILL "$job" 2>/dev/null || true
+  done
   [[ -z $display_server ]] || kill "$display_server" || true
   rm -rf "$work"
 }
@@ -59,21 +62,34 @@ expect_log() {
   wait_until logged_more_than "$before" "$line"
 }
 
+expect_refusal() {
+  local words=$1 status=0
+  shift
+  timeout 120 "$@" &>"$log" || status=$?
+  ((status > 0 && status < 124)) || fail "$* exited with $status"
+  expect_equal "the number of lines from $*" "$(wc -l <"$log")" 1
+  grep -q "^vuzevoz: .*$words" "$log" || fail "$* did not speak of '$words'"
+}
+
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -fbdir "$work" \
+    3>"$work/display" 2>"$log" &
   display_server=$!
   wait_until test -s "$work/display"
   DISPLAY=:$(<"$work/display")
   export DISPLAY
 }
 
-find_window() { window=$(xdotool search --onlyvisible --name '^Vuzevoz$'); }
+# Counts the colours in a sample of the screen's pixels, which the server keeps in a file after a header.
+shows_a_picture() { (($(od -An -j 4096 -tx4 -w244 "$work/Xvfb_screen0" | cut -c 1-9 | sort -u | wc -l) > 200)); }
+
+find_window() { window=$(xdotool search --all --onlyvisible --pid "$game" --name '^Vuzevoz$'); }
 
 # Starts the given executable, from a folder that has nothing of the game's, and waits for its first frames.
 launch() {
   : >"$log"
-  # A shell has its background jobs ignore SIGINT.
-  env --chdir=/ --default-signal=INT "$@" --size $size --verbose 2>>"$log" &
+  # A shell has its background jobs ignore SIGINT, and nohup has them ignore SIGHUP.
+  env --chdir=/ --default-signal=INT,HUP "$@" --size $size --verbose 2>>"$log" &
   game=$!
   wait_until logged_more_than 0 "Play Services: authenticated"
   wait_until find_window

@@ -1,7 +1,11 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <thread>
 
 namespace vuzevoz {
@@ -15,17 +19,37 @@ std::string TakeString(char* text, const std::string& what) {
   return text;
 }
 
-void SetHints() {
-  // Emulated OpenGL is slow to start and costs more for each frame than all the drawing does.
+std::atomic<bool> hungUp = false;
+
+// SDL sees to SIGINT and SIGTERM.
+void QuitWithTheTerminal() {
+  if (std::signal(SIGHUP, [](int) { hungUp = true; }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+  // Whatever read the log has gone with the terminal, and the last save is still to come.
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+// Half of the time to open an X display goes to reading key sequences that only typed text needs. Wayland's
+// reader complains of an empty file, so the one that stands in for them holds a blank line.
+void SkipComposeTable() {
+  const int table = memfd_create("compose", MFD_CLOEXEC);
+  if (table >= 0 && write(table, "\n", 1) == 1)
+    SDL_setenv("XCOMPOSEFILE", fmt::format("/proc/self/fd/{}", table).c_str(), 1);
+}
+
+// Emulated OpenGL is slow to start and costs more for each frame than all the drawing does. Only under X can
+// SDL show a picture without it.
+void AvoidEmulatedOpenGl() {
   const bool hasGpu = Files::Exists("/dev/dri/renderD128") || Files::Exists("/dev/nvidiactl");
-  if (!hasGpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!hasGpu && std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+void SetHints() {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Half of the time to open an X display goes to reading key sequences that only typed text needs.
-  SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
 }
 
 // With no display, SDL falls back on a driver that shows nothing.
@@ -59,16 +83,23 @@ std::string UserDataFolder(const std::string& application) {
 }
 
 Window::Window(const std::string& title, std::optional<glm::ivec2> size, bool fullscreen) {
+  QuitWithTheTerminal();
   SetHints();
+  SkipComposeTable();
   if (!HasDisplay()) throw std::runtime_error("There is no display to open a window on");
+  AvoidEmulatedOpenGl();
   // The game takes no typed text, so no input method need be woken for it.
   SDL_StopTextInput();
 
   const glm::ivec2 pixels = size ? *size : PortraitSize();
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
+  const Uint32 flags =
+      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels.x, pixels.y,
                             flags);
   if (window == nullptr) throw std::runtime_error(std::string("Can't open a window: ") + SDL_GetError());
+  // To present through a GPU, SDL replaces the window when its surface is first asked for.
+  std::ignore = Surface();
+  SDL_ShowWindow(window);
 }
 
 Window::~Window() {
@@ -80,6 +111,14 @@ glm::ivec2 Window::Size() const {
   glm::ivec2 size{};
   SDL_GetWindowSize(window, &size.x, &size.y);
   return size;
+}
+
+SDL_Surface& Window::Surface() const {
+  SDL_ClearError();
+  if (SDL_Surface* surface = SDL_GetWindowSurface(window)) return *surface;
+  const std::string_view why = SDL_GetError();
+  throw std::runtime_error(fmt::format("Can't draw in the window with SDL's {} driver: {}",
+                                       SDL_GetCurrentVideoDriver(), why.empty() ? "it needs OpenGL" : why));
 }
 
 void Window::SetIcon(Bitmap icon) {
@@ -95,7 +134,17 @@ Seconds Window::RefreshInterval() const {
   return Seconds(1.0 / std::max(mode.refresh_rate, 60));
 }
 
-void Window::Run(Engine& engine) {
+bool Window::Step(Engine& engine, Seconds elapsed) {
+  const bool wasPaused = engine.IsPaused();
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, engine);
+  if (hungUp) engine.Quit();
+
+  engine.camera.SetWindowSize(Size());
+  engine.Frame(wasPaused ? 0s : elapsed);
+  return !engine.QuitRequested() && !engine.IsPaused() && Present(engine);
+}
+
+void Window::Run(Engine& engine, const std::function<void()>& beforeFrame) {
   // A picture that has stood still for this long is looked at less often. Any event ends the wait at once.
   constexpr Seconds restAfter = 150ms;
   constexpr int restMilliseconds = 100;
@@ -104,20 +153,16 @@ void Window::Run(Engine& engine) {
   auto lastFrame = SteadyClock::now();
   auto lastChange = lastFrame;
   while (!engine.QuitRequested()) {
-    const bool wasPaused = engine.IsPaused();
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, engine);
-
+    beforeFrame();
     const auto now = SteadyClock::now();
-    engine.camera.SetWindowSize(Size());
-    engine.Frame(wasPaused ? 0s : now - lastFrame);
-    lastFrame = now;
+    const bool changed = Step(engine, now - std::exchange(lastFrame, now));
     if (engine.QuitRequested()) break;
     if (engine.IsPaused()) {
       SDL_WaitEventTimeout(nullptr, minimisedMilliseconds);
       continue;
     }
 
-    if (Present(engine) || engine.input.Held() || engine.input.HasQueuedEvents()) lastChange = now;
+    if (changed || engine.input.Held() || engine.input.HasQueuedEvents()) lastChange = now;
     // A little short of the refresh, so that a display that is waited for sets the pace by itself.
     std::this_thread::sleep_until(now + RefreshInterval() * 0.98);
     if (now - lastChange > restAfter) SDL_WaitEventTimeout(nullptr, restMilliseconds);
@@ -132,17 +177,15 @@ bool Window::Present(Engine& engine) {
   if (std::exchange(exposed, false)) changes = {canvas.Area()};
   if (changes.empty()) return false;
 
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (surface == nullptr)
-    throw std::runtime_error(std::string("Can't draw in the window: ") + SDL_GetError());
+  const SDL_Surface& surface = Surface();
   std::vector<SDL_Rect> rects;
   for (const PixelRect& change : changes) {
-    const PixelRect area = change & canvas.Area() & PixelRect{0, 0, surface->w, surface->h};
+    const PixelRect area = change & canvas.Area() & PixelRect{0, 0, surface.w, surface.h};
     if (area.Empty()) continue;
-    auto* target = static_cast<std::byte*>(surface->pixels) + std::ptrdiff_t{area.top} * surface->pitch +
-                   std::ptrdiff_t{area.left} * surface->format->BytesPerPixel;
+    auto* target = static_cast<std::byte*>(surface.pixels) + std::ptrdiff_t{area.top} * surface.pitch +
+                   std::ptrdiff_t{area.left} * surface.format->BytesPerPixel;
     SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888, canvas.Row(area.top) + area.left,
-                      canvas.width * 4, surface->format->format, target, surface->pitch);
+                      canvas.width * 4, surface.format->format, target, surface.pitch);
     rects.push_back({area.left, area.top, area.Width(), area.Height()});
   }
   SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));

@@ -3,6 +3,7 @@
 
 #include "platform/Engine.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -24,10 +25,13 @@ class Window {
 
   // Draws, and shows what changed. False if nothing did.
   bool Present(Engine& engine);
-  // Runs frames until the game quits, the window is closed, or SIGINT or SIGTERM arrives.
-  void Run(Engine& engine);
+  // One frame: takes the events, lets `elapsed` pass and presents. False if the picture stood still.
+  bool Step(Engine& engine, Seconds elapsed);
+  // Runs frames until the game quits, the window is closed, or SIGINT, SIGTERM or SIGHUP arrives.
+  void Run(Engine& engine, const std::function<void()>& beforeFrame);
 
  private:
+  [[nodiscard]] SDL_Surface& Surface() const;
   void Handle(const SDL_Event& event, Engine& engine);
   void HandleWindowEvent(const SDL_Event& event, Engine& engine);
   [[nodiscard]] Seconds RefreshInterval() const;

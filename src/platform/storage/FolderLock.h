@@ -1,0 +1,20 @@
+// Keeps a data folder for one running game. The system lets go of the lock when the process ends, however it
+// ends.
+#pragma once
+
+#include <filesystem>
+
+namespace vuzevoz {
+
+class FolderLock {
+ public:
+  // Throws if another process holds the folder. Where no lock can be had at all, the game does without.
+  explicit FolderLock(const std::filesystem::path& folder);
+  FolderLock(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  int file;
+};
+
+}  // namespace vuzevoz
