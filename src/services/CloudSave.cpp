@@ -27,8 +27,7 @@ std::int64_t WorthOf(const std::string& cloudCopy) {
 void PlayServicesGoogle::SaveToCloud() {
   Log::Info("SaveToCloud");
   GameServices& client = *Platform().gameServices;
-  // Starting the game and quitting from the menu must not wipe the cloud copy with an empty or damaged
-  // record.
+  // A mere visit to the menu must not replace the cloud copy with an empty or damaged record.
   if (!client.IsAuthenticated() || held != Record::Whole) return;
   client.OpenSavedGame(savedGameName, std::bind_front(&PlayServicesGoogle::DataToCloud, this));
 }
@@ -42,8 +41,7 @@ void PlayServicesGoogle::DataToCloud(Status status, const SavedGameMetadata& met
       metadata, std::bind_front(&PlayServicesGoogle::CommitUnlessBehind, this, metadata));
 }
 
-// Best scores never fall, so a record with less of them comes from a device that has lost its save or never
-// had it.
+// Best scores never fall, so a record with lower ones is from a device that lost its save or never had it.
 void PlayServicesGoogle::CommitUnlessBehind(const SavedGameMetadata& metadata, Status status,
                                             const std::string& cloudCopy) {
   if (status != Status::Success)

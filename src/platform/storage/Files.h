@@ -1,5 +1,4 @@
-// Whole files in one folder. An operation that fails throws, except Load, and a write never leaves half a
-// file.
+// Whole files in one folder. Every operation but Load throws if it fails, and no write leaves half a file.
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,4 @@
-// Keeps a data folder for one running game. The system lets go of the lock when the process ends, however it
-// ends.
+// Keeps a data folder for one running game. However the process ends, the system lets go of the lock.
 #pragma once
 
 #include <filesystem>

@@ -23,6 +23,7 @@ std::string Preferences::Get(const std::string& key, const std::string& fallback
 
 void Preferences::Save(bool lastChance) {
   if (unread) Load();
+  // Counted as saved, so that it alone never costs the file.
   if (unread && !lastChance) onDisk = values;
   if (values == onDisk) return;
   try {
