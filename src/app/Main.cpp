@@ -67,6 +67,8 @@ void Play(const Options& options) {
 
   Window window(title, size, options.fullscreen);
   SoundDevice sound(OpenSoundQuietly);
+  // Xlib calls exit when it loses the display, and that mustn't wait for the sound device either.
+  std::atexit([] { std::_Exit(1); });
   SdlRasterizer rasterizer(FontPath(assets));
 
   const auto calendar = [] { return std::time(nullptr); };

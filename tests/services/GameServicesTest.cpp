@@ -204,8 +204,7 @@ TEST(GameServices, FilesThatCannotBeOpenedLoseNeitherOldResultsNorNewOnes) {
   game.Kill();
   expectBoth();
 
-  // The end of a run can't wait for the file any longer.
-  game.Relaunch();
+  // The end of a run can't wait for the file any longer, and another game may have added to it.
   const std::string unread = game.folder.Read(achievementsFile);
   {
     const BlockedFile progress(game.folder.path / achievementsFile);

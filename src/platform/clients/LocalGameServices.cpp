@@ -72,7 +72,9 @@ bool LocalGameServices::Refresh(TableFile<Table>& file, bool lastChance) {
   if (folder.Load(path, take) != Files::Found::Unreadable) {
     file.table = stored;
     for (const auto& change : file.waiting) change(file.table);
-  } else if (!lastChance) {
+  } else if (lastChance) {
+    folder.Forget(path);
+  } else {
     return false;
   }
   try {

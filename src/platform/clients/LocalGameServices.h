@@ -43,7 +43,7 @@ class LocalGameServices final : public GameServices {
   SavedGameRequestStatus ServeSavedGame(const std::string& name, bool fault,
                                         const std::function<void()>& work) const;
   // Reads the file and writes the waiting changes into it. If either fails, they wait for the next time; at
-  // the last chance, a file that can't be read is replaced.
+  // the last chance, a file that can't be read is kept aside.
   template <class Table>
   bool Refresh(TableFile<Table>& file, bool lastChance = false);
   void WriteWaiting(bool lastChance);

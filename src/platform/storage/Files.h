@@ -38,6 +38,8 @@ class Files {
   Found Load(const std::string& path, const std::function<void(const std::string&)>& take);
   // Writes, but first keeps aside a file that has been neither loaded nor stored.
   void Store(const std::string& path, std::string_view bytes);
+  // For a file that someone else may have changed since it was loaded.
+  void Forget(const std::string& path) { seen.erase(path); }
 
  private:
   void Replace(const std::string& path, std::string_view bytes, bool keepOld) const;
