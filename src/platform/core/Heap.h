@@ -3,8 +3,7 @@
 
 namespace vuzevoz {
 
-// Makes all threads share one heap, which keeps what is freed and begins with huge pages. Call it before the
-// first thread starts.
+// Makes all threads share one heap, which keeps what is freed. Call it before the first thread starts.
 void PrepareHeap();
 
 }  // namespace vuzevoz
